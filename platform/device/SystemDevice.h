@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/device/Device.h"
+
+/// The device that the program really runs on.
+class SystemDevice final : public Device {
+public:
+    /// A backend on loopback is reachable even on a machine that has no other network.
+    explicit SystemDevice(bool backendIsLocal);
+
+    Kind GetKind() const override;
+    QString DataFolder() const override { return dataFolder; }
+    QString DesktopFolder() const override;
+    QString MachineName() const override;
+    bool IsNetworkAvailable() const override;
+    bool IsInternetReachable() const override;
+    QString ClipboardText() const override;
+    void SetClipboardText(const QString& text) override;
+    bool StartProgram(const QString& program, const QStringList& arguments) override;
+    double KeyboardHeightRatio() const override;
+    void Quit() override;
+
+private:
+    bool backendIsLocal;
+    QString dataFolder;
+};
