@@ -44,8 +44,7 @@ def scene(t):
         path("M320 150C380 160 392 260 378 320H262C248 260 260 160 320 150Z", FUR),
         symmetric(WIDTH, line("M276 262V312M312 266V312", mix(FUR, MANE, 0.4), 3), ellipse(293, 320, 24, 13, MUZZLE)),
         placed(215, 36 - 8 * mouth, 1.05, head(mouth, t % 3 > 2.85)),
-        *[rect(x - 4, 0, 8, HEIGHT, INK) for x in (40, 120, 200, 440, 520, 600)],
-        *[rect(x - 4, 0, 8, HEIGHT, INK, fill_opacity=0.55) for x in (274, 366)],
+        *[rect(x - 4, 0, 8, HEIGHT, INK) for x in range(0, WIDTH + 1, 128)],
         rect(0, 0, WIDTH, 20, INK), rect(0, HEIGHT - 20, WIDTH, 20, INK),
     ]
 
