@@ -65,6 +65,6 @@ if __name__ == "__main__":
         for frame in range(FPS * SECONDS):
             subprocess.run(["rsvg-convert", "-o", f"{folder}/{frame}.png"], check=True,
                            input=document(WIDTH, HEIGHT, *scene(frame / FPS)).encode())
-        sound.ffmpeg(["-framerate", FPS, "-i", f"{folder}/%d.png", *sound.RAW_INPUT, "-c:v", "libvpx", "-b:v", "400k",
-                      "-pix_fmt", "yuv420p", "-c:a", "libvorbis", *sound.REPEATABLE, asset("LionCage/Clip.webm")],
-                     soundtrack().astype("<f4").tobytes())
+        sound.ffmpeg(["-framerate", FPS, "-i", f"{folder}/%d.png", "-c:v", "libvpx", "-b:v", "400k",
+                      "-pix_fmt", "yuv420p", *sound.REPEATABLE, asset("LionCage/Clip.webm")])
+    sound.save_sound("LionCage/ClipSound", soundtrack(), 4)

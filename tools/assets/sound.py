@@ -44,7 +44,7 @@ def faded(signal, seconds=0.05):
     return signal * np.concatenate([ramp, np.ones(len(signal) - 2 * len(ramp)), ramp[::-1]])
 
 
-def ffmpeg(arguments, data):
+def ffmpeg(arguments, data=None):
     subprocess.run(["ffmpeg", "-v", "error", "-y", *map(str, arguments)], input=data, check=True)
 
 
