@@ -37,6 +37,7 @@ public:
     QString DataFolder() const override { return root.filePath(name + "/data"); }
     QString DesktopFolder() const override { return root.filePath(name + "/desktop"); }
     QString MachineName() const override { return name; }
+    QString UniqueId() const override { return "id-of-" + name; }
     bool IsNetworkAvailable() const override { return online; }
     bool IsInternetReachable() const override { return online; }
     QString ClipboardText() const override { return clipboard; }
