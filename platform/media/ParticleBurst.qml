@@ -4,7 +4,7 @@ import QtQuick.Particles
 // A burst of `delegate` items from this item's centre. Decoration only: it takes no input, and nothing
 // of it exists between bursts, so a screen at rest draws nothing.
 Item {
-    id: burst
+    id: root
 
     property Component delegate
     property int count: 10
@@ -25,9 +25,9 @@ Item {
     }
 
     Timer {
-        running: burst.playing
-        interval: burst.lifeSpan + 200
-        onTriggered: burst.rewind()
+        running: root.playing
+        interval: root.lifeSpan + 200
+        onTriggered: root.rewind()
     }
 
     Loader {
@@ -37,19 +37,19 @@ Item {
         active: false
 
         sourceComponent: ParticleSystem {
-            ItemParticle { delegate: burst.delegate }
-            Gravity { magnitude: burst.gravity; angle: 90 }
+            ItemParticle { delegate: root.delegate }
+            Gravity { magnitude: root.gravity; angle: 90 }
             Emitter {
                 emitRate: 0
-                maximumEmitted: burst.count
-                lifeSpan: burst.lifeSpan
+                maximumEmitted: root.count
+                lifeSpan: root.lifeSpan
                 velocity: AngleDirection {
-                    angle: burst.angle
-                    angleVariation: burst.spread
-                    magnitude: burst.speed
-                    magnitudeVariation: burst.speed / 2
+                    angle: root.angle
+                    angleVariation: root.spread
+                    magnitude: root.speed
+                    magnitudeVariation: root.speed / 2
                 }
-                Component.onCompleted: this.burst(maximumEmitted)
+                Component.onCompleted: burst(maximumEmitted)
             }
         }
     }

@@ -16,12 +16,15 @@ void VideoPlayer::Prepare() {
     player->setVideoOutput(output);
 
     // Queued, so that a listener may stop the player, which deletes it.
-    connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::CheckForEnd, Qt::QueuedConnection);
-    connect(player.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::CheckForEnd, Qt::QueuedConnection);
-    connect(player->videoSink(), &QVideoSink::videoFrameChanged, player.get(), [this](const QVideoFrame& picture) {
-        if (playing && picture.isValid())
-            DidShowFrame();
-    });
+    connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::CheckForEnd,
+            Qt::QueuedConnection);
+    connect(player.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::CheckForEnd,
+            Qt::QueuedConnection);
+    connect(player->videoSink(), &QVideoSink::videoFrameChanged, player.get(),
+            [this](const QVideoFrame& picture) {
+                if (playing && picture.isValid())
+                    DidShowFrame();
+            });
     player->setSource(Assets::Url(clip));
 }
 

@@ -17,7 +17,8 @@ void GameTimer::StopTimer() {
     state = State::STOPPED;
     totalTime += now - startAt;
     if (logStates)
-        Log::Info("{0} was stopped. Total time is {1}. FixedTime is {2}. StartAt is {3}", name, totalTime, now, startAt);
+        Log::Info("{0} was stopped. Total time is {1}. FixedTime is {2}. StartAt is {3}", name, totalTime,
+                  now, startAt);
 }
 
 void GameTimer::Commit() {

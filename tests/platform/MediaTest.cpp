@@ -26,8 +26,9 @@ void WaitInRealTime(TestApp& app, const std::function<bool()>& condition) {
 
 TEST(Assets, EveryPictureIsDrawnByQtWithoutComplaint) {
     Sandbox sandbox;
-    const std::pair<QString, int> folders[] = {{"Backgrounds", 105}, {"Sprites", 32}, {"Stimuli", 5}, {"GoGreen", 6},
-                                               {"GoWait", 6},        {"MiddleFish", 4}, {"FaceOff", 2}, {"LostStar", 2}};
+    const std::pair<QString, int> folders[] = {{"Backgrounds", 105}, {"Sprites", 32}, {"Stimuli", 5},
+                                               {"GoGreen", 6},       {"GoWait", 6},   {"MiddleFish", 4},
+                                               {"FaceOff", 2},       {"LostStar", 2}};
     for (const auto& [folder, count] : folders) {
         QSet<QByteArray> distinct;
         for (const QString& path : Assets::List(folder)) {
@@ -117,7 +118,8 @@ TEST(VoiceStream, AStopRampsDownAndEndsTheStream) {
     EXPECT_TRUE(stream.atEnd());
     EXPECT_EQ(samples.front(), 32767);
     EXPECT_EQ(samples.back(), 0);
-    EXPECT_EQ(std::ranges::adjacent_find(samples, [](int a, int b) { return std::abs(a - b) > 300; }), samples.end());
+    EXPECT_EQ(std::ranges::adjacent_find(samples, [](int a, int b) { return std::abs(a - b) > 300; }),
+              samples.end());
 }
 
 TEST(VideoPlayer, PlaysWithItsSoundThroughAPauseToItsEndAndAgain) {

@@ -140,7 +140,8 @@ TEST(AudioFade, FadesWithTheBarsFollowingAndEndsAtOnceOnAPause) {
     EXPECT_NEAR(source->Volume(), 0.6, 1e-6);
     app.Advance(300ms);
     EXPECT_EQ(source->Volume(), 1);
-    EXPECT_EQ(app.First<AudioWaveVisualizer>()->BarScales()[5], std::min(1.0, 10.0 * source->OutputSamples(6)[5]));
+    EXPECT_EQ(app.First<AudioWaveVisualizer>()->BarScales()[5],
+              std::min(1.0, 10.0 * source->OutputSamples(6)[5]));
 
     source->StartRoutine(AudioFade::FadeOut(isPaused, source, 0.4));
     app.Advance(100ms);
