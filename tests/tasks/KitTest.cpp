@@ -142,6 +142,8 @@ TEST(AudioFade, FadesWithTheBarsFollowingAndEndsAtOnceOnAPause) {
     EXPECT_EQ(source->Volume(), 1);
     EXPECT_EQ(app.First<AudioWaveVisualizer>()->BarScales()[5],
               std::min(1.0, 10.0 * source->OutputSamples(6)[5]));
+    const QQuickItem* bar = ChildrenOf(source->Item())[5];
+    EXPECT_GT(bar->height(), 1.5 * bar->width());
 
     source->StartRoutine(AudioFade::FadeOut(isPaused, source, 0.4));
     app.Advance(100ms);
