@@ -1,1 +1,31 @@
-int main() {}
+#include "app/Application.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Random.h"
+#include "platform/device/SystemDevice.h"
+#include "platform/scene/FrameDriver.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+int main(int argc, char** argv) try {
+    // Qt would otherwise hold each frame back by 5 ms, and every onset marker with it.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    const QGuiApplication qt(argc, argv);
+    QGuiApplication::setApplicationName("Tolvane");
+
+    BuildSettings settings;
+    SystemClock clock;
+    SystemDevice device(/*backendIsLocal=*/true);
+    Random random(QRandomGenerator::system()->generate64());
+
+    Application application;
+    FrameDriver driver(application.stage);
+    if (application.stage.HasScene(Application::FIRST_SCENE))
+        application.stage.LoadScene(Application::FIRST_SCENE);
+    application.stage.Window().show();
+    return QGuiApplication::exec();
+} catch (const std::exception& error) {
+    Log::Write(Log::Level::Fault, Format("Tolvane cannot start: {0}", error.what()));
+    return EXIT_FAILURE;
+}

@@ -21,6 +21,12 @@ function(tolvane_layer name)
         set(cachegen NO_CACHEGEN)
     endif()
 
+    # CMake 3.25 does not run moc again for a header that is only added.
+    if(NOT "${sources}" STREQUAL "${${target}_known_sources}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        set(${target}_known_sources "${sources}" CACHE INTERNAL "")
+    endif()
+
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)

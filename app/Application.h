@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Stage.h"
+#include "platform/text/Localization.h"
+
+/// One run of Tolvane: its texts, its window, its scenes and the "Session" object.
+/// The clock, the device, the generator and the build settings must exist first.
+class Application {
+public:
+    static inline const QString FIRST_SCENE = "LanguageChooser";
+
+    Application();
+
+    Localization localization{":/texts"};
+    Stage stage;
+
+private:
+    void AddScenes();
+};

@@ -1,0 +1,32 @@
+#include "core/base/APIBehaviour.h"
+
+#include "core/base/EventNotificationCenter.h"
+#include "core/base/SceneManagerUtil.h"
+#include "core/session/Session.h"
+#include "core/util/NetworkUtility.h"
+
+namespace {
+
+template <typename T>
+void Bind(T*& field, const QQuickItem* from) {
+    field = TryGetComponent<T>(from);
+}
+
+} // namespace
+
+void APIBehaviour::OnCreate() {
+    QVBehaviour::OnCreate();
+    SetupComponents();
+}
+
+void APIBehaviour::SetupComponents() {
+    const QQuickItem* services = Find("Session");
+    Bind(eventNotificationCenter, services);
+    Bind(scene, services);
+    Bind(session, services);
+    Bind(network, services);
+
+    Bind(studySession, Item());
+    Bind(researcherSession, Item());
+    Bind(syncSession, Item());
+}

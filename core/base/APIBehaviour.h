@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/base/QVBehaviour.h"
+
+class EventNotificationCenter;
+class NetworkUtility;
+class ResearcherSession;
+class SceneManagerUtil;
+class Session;
+class StudySession;
+class SyncSession;
+
+/// A `QVBehaviour` whose creation step binds the services of the "Session" object.
+class APIBehaviour : public QVBehaviour {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    void SetupComponentsAgain() { SetupComponents(); }
+
+protected:
+    void OnCreate() override;
+    void SetupComponents();
+
+    EventNotificationCenter* eventNotificationCenter = nullptr;
+    SceneManagerUtil* scene = nullptr;
+    Session* session = nullptr;
+    NetworkUtility* network = nullptr;
+
+    // Set only on the "Session" object itself. Screens reach these through `session`.
+    StudySession* studySession = nullptr;
+    ResearcherSession* researcherSession = nullptr;
+    SyncSession* syncSession = nullptr;
+};

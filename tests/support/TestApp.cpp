@@ -1,0 +1,171 @@
+#include "tests/support/TestApp.h"
+
+#include "platform/base/Activity.h"
+#include "platform/base/Error.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QTest>
+#include <private/qquickwindow_p.h>
+
+namespace {
+
+class NoDrawing : public QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+void ProcessEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AwaitTransfers() {
+    for (const QDeadlineTimer deadline(60s); Activity::Any(); ProcessEvents()) {
+        if (deadline.hasExpired())
+            throw Error("A transfer never ended.");
+        QThread::usleep(100);
+    }
+}
+
+// Sentences and paths are shown as they stand on purpose; a lone word is a key that the tables lack.
+void ReportMissingKey(const QString& key) {
+    static const QRegularExpression identifier(R"(^[A-Za-z][\w.]*$)");
+    if (identifier.match(key).hasMatch())
+        Log::Write(Log::Level::Fault, Format("No text for the key \"{0}\".", key));
+}
+
+} // namespace
+
+void TestApp::Animations::start() {
+    startedAt = Clock::Get().Monotonic();
+    QAnimationDriver::start();
+}
+
+TestApp::TestApp() : noDrawing(std::make_unique<NoDrawing>()) {
+    animations.install();
+    Restart();
+}
+
+TestApp::~TestApp() {
+    application.reset();
+    ProcessEvents();
+}
+
+void TestApp::Restart() {
+    application.reset();
+    ProcessEvents();
+    application.emplace();
+    QObject::connect(&application->localization, &Localization::KeyMissing, ReportMissingKey);
+    Window().installEventFilter(noDrawing.get());
+    Window().resize(size);
+    Window().show();
+    Window().requestActivate();
+    if (!QTest::qWaitForWindowActive(&Window()))
+        throw Error("The window did not get the focus.");
+}
+
+void TestApp::Open(const QString& scene) {
+    application->stage.LoadScene(scene);
+    Step(0ms);
+}
+
+void TestApp::Show(const QByteArray& qml) {
+    static int count = 0;
+    const QByteArray imports =
+        "import QtQuick; import QtQuick.Layouts; import QtQuick.Templates as T; "
+        "import Tolvane.Platform; import Tolvane.Core; import Tolvane.Ui; "
+        "import Tolvane.Tasks; import Tolvane.Participant; import Tolvane.Researcher; ";
+    application->stage.AddScene("Test", QUrl(Format("qrc:/Test{0}.qml", ++count)), imports + qml);
+    Open("Test");
+}
+
+void TestApp::StandIn(const QString& scene) {
+    application->stage.AddScene(scene, QUrl(Format("qrc:/StandIn{0}.qml", scene)),
+                                "import QtQuick; import Tolvane.Core; Item { FadeCover { opacity: 0 } }");
+}
+
+void TestApp::Resize(QSize newSize) {
+    size = newSize;
+    Window().resize(size);
+    ProcessEvents();
+    Polish();
+}
+
+void TestApp::Step(Duration time) {
+    if (awaitTransfers)
+        AwaitTransfers();
+    clock.Advance(time);
+    application->stage.Step();
+
+    // The virtual screen shows a change in no time, so an onset marker bears the instant of the change.
+    Loop& loop = Loop::Get();
+    for (int frames = 0; frames < 4; ++frames) {
+        const quint64 ticket = loop.FrameTicket();
+        loop.FramePresented(ticket);
+        if (ticket == loop.FrameTicket())
+            break;
+    }
+    if (animations.isRunning())
+        animations.advance();
+    ProcessEvents();
+}
+
+void TestApp::Advance(Duration time) {
+    for (; time > STEP; time -= STEP)
+        Step(STEP);
+    Step(time);
+}
+
+void TestApp::WaitFor(const std::function<bool()>& condition, Duration limit, const QString& what) {
+    for (Duration waited = 0ms; !condition(); waited += STEP) {
+        if (waited >= limit)
+            throw Error(Format("Waited in vain for {0}, in scene \"{1}\".", what, Scene()));
+        Step(STEP);
+    }
+}
+
+void TestApp::WaitForScene(const QString& scene, Duration limit) {
+    WaitFor([&] { return Scene() == scene; }, limit, Format("scene \"{0}\"", scene));
+}
+
+void TestApp::Polish() const {
+    QQuickWindowPrivate::get(&Window())->polishItems();
+}
+
+bool TestApp::IsShown(const QQuickItem* item) const {
+    if (!item || !item->isVisible())
+        return false;
+    for (; item; item = item->parentItem())
+        if (item->opacity() <= 0)
+            return false;
+    return true;
+}
+
+bool TestApp::ShowsText(const QString& text) const {
+    return std::ranges::any_of(TreeOf(application->stage.Root()), [&](const QQuickItem* item) {
+        return item->property("text").toString().contains(text) && IsShown(item);
+    });
+}
+
+QImage TestApp::Picture() {
+    Polish();
+    return Window().grabWindow();
+}
+
+void TestApp::Screenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    Localization& texts = application->localization;
+    const QString localeBefore = texts.SelectedLocale();
+    const QSize sizeBefore = size;
+    for (const auto& locale : Localization::AvailableLocales()) {
+        texts.PreviewLocale(locale.code);
+        for (const auto& [label, shape] : {std::pair("phone", PHONE), std::pair("desktop", DESKTOP)}) {
+            Resize(shape);
+            EXPECT_TRUE(Picture().save(Format("{0}/{1}.{2}.{3}.png", folder, name, label, locale.code)));
+        }
+    }
+    texts.PreviewLocale(localeBefore);
+    Resize(sizeBefore);
+}
