@@ -18,6 +18,7 @@ public:
     virtual QString DataFolder() const = 0;
     virtual QString DesktopFolder() const = 0;
     virtual QString MachineName() const = 0;
+    virtual QString UniqueId() const = 0;
 
     /// Some network interface is up.
     virtual bool IsNetworkAvailable() const = 0;

@@ -37,6 +37,10 @@ QString SystemDevice::MachineName() const {
     return QSysInfo::machineHostName();
 }
 
+QString SystemDevice::UniqueId() const {
+    return QSysInfo::machineUniqueId();
+}
+
 bool SystemDevice::IsNetworkAvailable() const {
     const auto isUp = [](const QNetworkInterface& interface) {
         const auto flags = interface.flags();

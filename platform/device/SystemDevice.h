@@ -12,6 +12,7 @@ public:
     QString DataFolder() const override { return dataFolder; }
     QString DesktopFolder() const override;
     QString MachineName() const override;
+    QString UniqueId() const override;
     bool IsNetworkAvailable() const override;
     bool IsInternetReachable() const override;
     QString ClipboardText() const override;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+/// What a failed backend or synchronisation call hands to its completion. A value: it is never thrown.
+struct QVException {
+    enum class Severity { NORMAL = 0, CRITICAL = 1 };
+
+    explicit QVException(QString message, QStringList messageParams = {},
+                         Severity severity = Severity::NORMAL)
+        : message(std::move(message)), messageParams(std::move(messageParams)), severity(severity) {}
+
+    QString ToString() const { return message; }
+
+    QString message; ///< a localisation key, or the server's code or text used as one
+    QStringList messageParams;
+    Severity severity;
+};

@@ -1,0 +1,43 @@
+#include "platform/records/Record.h"
+
+namespace Records {
+
+std::optional<Slot> Slot::Present() const {
+    if (type->kind != Kind::Optional)
+        return *this;
+    return Size() == 0 ? std::nullopt : At(0).Present();
+}
+
+Slot Slot::MakePresent() const {
+    if (type->kind != Kind::Optional)
+        return *this;
+    if (Size() == 0)
+        type->resize(address, 1);
+    return At(0).MakePresent();
+}
+
+std::string ClassName(const Type& type) {
+    switch (type.kind) {
+    case Kind::Flag: return "System.Boolean";
+    case Kind::Int: return "System.Int32";
+    case Kind::Real: return "System.Single";
+    case Kind::Text: return "System.String";
+    case Kind::List: return ClassName(*type.element) + "[]";
+    case Kind::Optional: return ClassName(*type.element);
+    case Kind::Record: break;
+    }
+    return std::string(type.name);
+}
+
+std::string GenericName(std::string_view name, std::initializer_list<const Type*> arguments) {
+    std::string list;
+    for (const Type* argument : arguments) {
+        list += (list.empty() ? "[" : ",[") + ClassName(*argument);
+        if (argument->Bare().kind == Kind::Record)
+            list += ", " + std::string(LibraryName);
+        list += ']';
+    }
+    return std::string(name) + '`' + std::to_string(arguments.size()) + '[' + list + ']';
+}
+
+} // namespace Records
