@@ -6,10 +6,12 @@ Item {
     objectName: "Session"
 
     Session {
+        participantSession: participant
         studySession: study
         researcherSession: researcher
         syncSession: syncAccount
     }
+    LocalParticipantSession { id: participant }
     StudySession { id: study }
     ResearcherSession { id: researcher }
     SyncSession { id: syncAccount }
@@ -19,4 +21,5 @@ Item {
     SceneManagerUtil {}
     NetworkUtility {}
     AppConfig {}
+    SyncManager {}
 }

@@ -3,6 +3,7 @@
 #include "core/base/EventNotificationCenter.h"
 #include "core/base/SceneManagerUtil.h"
 #include "core/session/Session.h"
+#include "core/sync/SyncManager.h"
 #include "core/util/NetworkUtility.h"
 
 namespace {
@@ -23,9 +24,11 @@ void APIBehaviour::SetupComponents() {
     const QQuickItem* services = Find("Session");
     Bind(eventNotificationCenter, services);
     Bind(scene, services);
+    Bind(sync, services);
     Bind(session, services);
     Bind(network, services);
 
+    Bind(participantSession, Item());
     Bind(studySession, Item());
     Bind(researcherSession, Item());
     Bind(syncSession, Item());

@@ -3,11 +3,13 @@
 #include "core/base/QVBehaviour.h"
 
 class EventNotificationCenter;
+class LocalParticipantSession;
 class NetworkUtility;
 class ResearcherSession;
 class SceneManagerUtil;
 class Session;
 class StudySession;
+class SyncManager;
 class SyncSession;
 
 /// A `QVBehaviour` whose creation step binds the services of the "Session" object.
@@ -23,10 +25,12 @@ protected:
 
     EventNotificationCenter* eventNotificationCenter = nullptr;
     SceneManagerUtil* scene = nullptr;
+    SyncManager* sync = nullptr;
     Session* session = nullptr;
     NetworkUtility* network = nullptr;
 
     // Set only on the "Session" object itself. Screens reach these through `session`.
+    LocalParticipantSession* participantSession = nullptr;
     StudySession* studySession = nullptr;
     ResearcherSession* researcherSession = nullptr;
     SyncSession* syncSession = nullptr;
