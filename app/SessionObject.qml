@@ -19,4 +19,15 @@ Item {
     SceneManagerUtil {}
     NetworkUtility {}
     AppConfig {}
+
+    Displaynames {}
+    Messagegroups {}
+    Messagegrouptopics {}
+    Participantbios {}
+    Participantprogressrecords {}
+    Participants {}
+    Researchers {}
+    Studies {}
+    Sync {}
+    Testutils {}
 }
