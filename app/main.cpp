@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "core/api/BaseUrls.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) try {
 
     BuildSettings settings;
     SystemClock clock;
-    SystemDevice device(/*backendIsLocal=*/true);
+    SystemDevice device(API::BaseUrls::AreLocal());
     Random random(QRandomGenerator::system()->generate64());
     SystemSpeaker speaker;
 
