@@ -22,4 +22,15 @@ Item {
     NetworkUtility {}
     AppConfig {}
     SyncManager {}
+
+    Displaynames {}
+    Messagegroups {}
+    Messagegrouptopics {}
+    Participantbios {}
+    Participantprogressrecords {}
+    Participants {}
+    Researchers {}
+    Studies {}
+    Sync {}
+    Testutils {}
 }

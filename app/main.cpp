@@ -1,8 +1,10 @@
 #include "app/Application.h"
+#include "core/api/BaseUrls.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/device/SystemDevice.h"
+#include "platform/media/SystemSpeaker.h"
 #include "platform/scene/FrameDriver.h"
 
 #include <QGuiApplication>
@@ -16,8 +18,9 @@ int main(int argc, char** argv) try {
 
     BuildSettings settings;
     SystemClock clock;
-    SystemDevice device(/*backendIsLocal=*/true);
+    SystemDevice device(API::BaseUrls::AreLocal());
     Random random(QRandomGenerator::system()->generate64());
+    SystemSpeaker speaker;
 
     Application application;
     FrameDriver driver(application.stage);

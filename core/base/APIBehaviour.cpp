@@ -1,7 +1,17 @@
 #include "core/base/APIBehaviour.h"
 
+#include "core/api/Displaynames.h"
+#include "core/api/Messagegroups.h"
+#include "core/api/Messagegrouptopics.h"
+#include "core/api/Participantbios.h"
+#include "core/api/Participantprogressrecords.h"
+#include "core/api/Participants.h"
+#include "core/api/Researchers.h"
+#include "core/api/Studies.h"
+#include "core/api/Sync.h"
 #include "core/base/EventNotificationCenter.h"
 #include "core/base/SceneManagerUtil.h"
+#include "core/notify/PlatformNotificationManager.h"
 #include "core/session/Session.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/NetworkUtility.h"
@@ -27,6 +37,16 @@ void APIBehaviour::SetupComponents() {
     Bind(sync, services);
     Bind(session, services);
     Bind(network, services);
+    Bind(platformNotificationManager, services);
+    Bind(rapi, services);
+    Bind(syncApi, services);
+    Bind(sapi, services);
+    Bind(papi, services);
+    Bind(dapi, services);
+    Bind(prapi, services);
+    Bind(bapi, services);
+    Bind(messageGroupAPI, services);
+    Bind(messageGroupTopicsAPI, services);
 
     Bind(participantSession, Item());
     Bind(studySession, Item());

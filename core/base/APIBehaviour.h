@@ -5,12 +5,25 @@
 class EventNotificationCenter;
 class LocalParticipantSession;
 class NetworkUtility;
+class PlatformNotificationManager;
 class ResearcherSession;
 class SceneManagerUtil;
 class Session;
 class StudySession;
 class SyncManager;
 class SyncSession;
+
+namespace API {
+class Displaynames;
+class Messagegroups;
+class Messagegrouptopics;
+class Participantbios;
+class Participantprogressrecords;
+class Participants;
+class Researchers;
+class Studies;
+class Sync;
+} // namespace API
 
 /// A `QVBehaviour` whose creation step binds the services of the "Session" object.
 class APIBehaviour : public QVBehaviour {
@@ -28,6 +41,17 @@ protected:
     SyncManager* sync = nullptr;
     Session* session = nullptr;
     NetworkUtility* network = nullptr;
+    PlatformNotificationManager* platformNotificationManager = nullptr;
+
+    API::Researchers* rapi = nullptr;
+    API::Sync* syncApi = nullptr;
+    API::Studies* sapi = nullptr;
+    API::Participants* papi = nullptr;
+    API::Displaynames* dapi = nullptr;
+    API::Participantprogressrecords* prapi = nullptr;
+    API::Participantbios* bapi = nullptr;
+    API::Messagegroups* messageGroupAPI = nullptr;
+    API::Messagegrouptopics* messageGroupTopicsAPI = nullptr;
 
     // Set only on the "Session" object itself. Screens reach these through `session`.
     LocalParticipantSession* participantSession = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+struct Notification;
+
 /// All that differs between devices. Nothing above the platform asks the operating system directly.
 class Device : public Installed<Device> {
 public:
@@ -26,6 +28,10 @@ public:
 
     virtual QString ClipboardText() const = 0;
     virtual void SetClipboardText(const QString& text) = 0;
+
+    virtual void ShowNotification(const Notification& notification) = 0;
+    /// Takes those that were shown off the screen.
+    virtual void ClearNotifications() = 0;
 
     /// Starts a program with no shell in between. False when it could not be started.
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;

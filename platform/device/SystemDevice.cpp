@@ -64,6 +64,17 @@ void SystemDevice::SetClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
+void SystemDevice::ShowNotification(const Notification& notification) {
+    if (!notifier)
+        notifier.emplace(QDBusConnection::sessionBus());
+    notifier->Show(notification);
+}
+
+void SystemDevice::ClearNotifications() {
+    if (notifier)
+        notifier->ClearAll();
+}
+
 bool SystemDevice::StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }

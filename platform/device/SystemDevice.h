@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Device.h"
+#include "platform/notifications/DesktopNotifier.h"
 
 /// The device that the program really runs on.
 class SystemDevice final : public Device {
@@ -17,6 +18,8 @@ public:
     bool IsInternetReachable() const override;
     QString ClipboardText() const override;
     void SetClipboardText(const QString& text) override;
+    void ShowNotification(const Notification& notification) override;
+    void ClearNotifications() override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
     double KeyboardHeightRatio() const override;
     void Quit() override;
@@ -24,4 +27,5 @@ public:
 private:
     bool backendIsLocal;
     QString dataFolder;
+    std::optional<DesktopNotifier> notifier; ///< made on first use: reaching the bus takes time
 };

@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/device/Device.h"
+#include "platform/notifications/Notification.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -42,6 +43,8 @@ public:
     bool IsInternetReachable() const override { return online; }
     QString ClipboardText() const override { return clipboard; }
     void SetClipboardText(const QString& text) override { clipboard = text; }
+    void ShowNotification(const Notification& notification) override { notifications << notification; }
+    void ClearNotifications() override { notifications.clear(); }
     bool StartProgram(const QString& program, const QStringList& arguments) override;
     double KeyboardHeightRatio() const override { return keyboardHeightRatio; }
     void Quit() override { hasQuit = true; }
@@ -52,6 +55,7 @@ public:
     Kind kind = Kind::OtherDesktop;
     bool online = true;
     QString clipboard;
+    QList<Notification> notifications;  ///< those on the screen
     QList<QStringList> startedPrograms; ///< each the program, then its arguments
     double keyboardHeightRatio = 0;
     bool hasQuit = false;

@@ -1,0 +1,68 @@
+#include "platform/net/Http.h"
+
+#include "platform/base/Activity.h"
+#include "platform/base/Format.h"
+
+#include <QHostAddress>
+#include <QNetworkReply>
+
+namespace {
+
+QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
+    QNetworkRequest prepared(url);
+    // A redirect would take a token or a participant's data to an address that nobody checked.
+    prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [name, value] : request.headers)
+        prepared.setRawHeader(name, value);
+    return prepared;
+}
+
+HttpResponse Outcome(QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool isSuccess = status / 100 == 2;
+    const bool failed = reply.error() != QNetworkReply::NoError;
+    const bool brokeOff = failed && (isSuccess || reply.error() <= QNetworkReply::UnknownNetworkError);
+    if (status == 0 || brokeOff)
+        return {.error = reply.errorString().section('?', 0, 0)};
+
+    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    return {status, reply.readAll(),
+            isSuccess ? QString() : Format("HTTP {0} {1}", status, reason).trimmed()};
+}
+
+double Share(qint64 part, qint64 whole) {
+    return whole > 0 ? double(part) / double(whole) : 0;
+}
+
+} // namespace
+
+std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request) {
+    const auto exchange = std::make_shared<HttpExchange>();
+    const QUrl url(request.url);
+    if (!IsSecure(url)) {
+        *exchange = {.isDone = true, .response = {.error = "The server's address is not secure."}};
+        return exchange;
+    }
+
+    const QNetworkRequest prepared = Prepare(url, request);
+    QNetworkReply* reply = request.method == HttpRequest::Method::Put ? manager.put(prepared, request.body)
+                                                                      : manager.get(prepared);
+    QObject::connect(reply, &QNetworkReply::uploadProgress,
+                     [exchange](qint64 part, qint64 whole) { exchange->sent = Share(part, whole); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress,
+                     [exchange](qint64 part, qint64 whole) { exchange->received = Share(part, whole); });
+    QObject::connect(reply, &QNetworkReply::finished, [exchange, reply, activity = Activity()] {
+        exchange->response = Outcome(*reply);
+        exchange->isDone = true;
+        reply->deleteLater();
+    });
+    return exchange;
+}
+
+bool HttpClient::IsSecure(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url)));
+}
+
+bool HttpClient::IsLoopback(const QUrl& url) {
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}

@@ -1,0 +1,250 @@
+#include "core/api/BaseUrls.h"
+#include "core/api/Displaynames.h"
+#include "core/api/Messagegroups.h"
+#include "core/api/Messagegrouptopics.h"
+#include "core/api/Participantbios.h"
+#include "core/api/Participantprogressrecords.h"
+#include "core/api/Participants.h"
+#include "core/api/Researchers.h"
+#include "core/api/Studies.h"
+#include "core/api/Sync.h"
+#include "core/api/Testutils.h"
+#include "core/session/DebugConfig.h"
+#include "core/session/Session.h"
+#include "tests/support/RawServer.h"
+#include "tests/support/TestApp.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+using namespace API;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr auto NOT_RIGHT = "Something isn't right. Try again later.";
+
+class ClientTest : public testing::Test, public TestApp {
+protected:
+    ClientTest() {
+        PointAt(server.Origin());
+        Get<SyncSession>()->Cache("sync", {{"idToken", {{"jwtToken", "S"}}}});
+        Get<ResearcherSession>()->Cache("ada", {{"idToken", {{"jwtToken", "R"}}}});
+    }
+
+    void PointAt(const QString& origin) {
+        for (const char* setting : BaseUrls::SETTINGS)
+            settings.Override(setting, origin + '/' + setting);
+    }
+
+    /// Calls an operation and waits for its one callback.
+    template <typename Client, typename... Parameters, typename... Arguments>
+    void Run(void (Client::*operation)(Parameters...), const Arguments&... arguments) {
+        int callbacks = 0;
+        (Get<Client>()->*operation)(arguments..., {&owner, [&](const Failure& failure, const Json& json) {
+                                                       ++callbacks;
+                                                       error = failure;
+                                                       answer = json;
+                                                   }});
+        answeredAtOnce = callbacks > 0;
+        Advance(30ms);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_TRUE(!error || answer.is_null());
+    }
+
+    /// "method path login body" of what an operation sends.
+    QString Wire(auto operation, const auto&... arguments) {
+        Run(operation, arguments...);
+        const QString request = server.requests.isEmpty() ? "" : server.requests.takeLast();
+        const auto header = [&](const QString& name) {
+            return request.section(name + ": ", 1).section('\r', 0, 0);
+        };
+        return QStringList{header("X-HTTP-Method-Override"), request.section(' ', 1, 1),
+                           header("Authorization"), request.section("\r\n\r\n", 1)}
+            .join(' ');
+    }
+
+    QString Message() const { return error ? error->message : "(success)"; }
+
+    RawServer server;
+    QObject owner;
+    Failure error;
+    Json answer;
+    bool answeredAtOnce = false;
+};
+
+TEST_F(ClientTest, EveryCallIsAPutThatNamesItsMethodInAHeader) {
+    server.Answer(200, R"({"b":1,"a":2})");
+    Run(&Participants::Login, "lab1@my.study", "contraseña \"x\"", "pc");
+
+    const std::string request = server.requests.value(0).toStdString();
+    EXPECT_THAT(request, StartsWith("PUT /participantsUrl/participants/login HTTP/1.1\r\n"));
+    EXPECT_THAT(request,
+                HasSubstr("X-HTTP-Method-Override: POST\r\naccept: application/json; charset=UTF-8\r\n"
+                          "content-type: application/json; charset=UTF-8\r\nAuthorization: S\r\n"));
+    EXPECT_THAT(request, EndsWith(R"({"pid":"lab1@my.study","pass":"contraseña \"x\"","did":"pc"})"));
+    EXPECT_EQ(answer.dump(), R"({"b":1,"a":2})");
+    EXPECT_FALSE(answeredAtOnce);
+}
+
+TEST_F(ClientTest, EachClientUsesItsOwnBaseUrlAndEachCallItsLogin) {
+    const Json record{{"k", 1}};
+    const std::pair<QString, QString> cases[] = {
+        {Wire(&Displaynames::Create, "p", "n"), "PUT /displaynamesUrl/participants/p/displayname/n S {}"},
+        {Wire(&Messagegroups::CreateOrUpdate, "s", "g", record),
+         R"(PUT /messagegroupsUrl/studies/s/messagegroups/g R {"messagegroup":{"k":1}})"},
+        {Wire(&Messagegrouptopics::MarkAsRead, "g", "t", "m", "p"),
+         "GET /messagegrouptopicsUrl/messagegrouptopics/g/topics/t/messages/m/readby/p S {}"},
+        {Wire(&Participantbios::Create, record),
+         R"(POST /participantbiosUrl/participantbios S {"participantbio":{"k":1}})"},
+        {Wire(&Participantprogressrecords::Read, "p"),
+         "GET /participantprogressrecordsUrl/participantprogressrecords/p S {}"},
+        {Wire(&Researchers::ConfirmSignup, "r", "1"),
+         R"(POST /researchersUrl/researchers/signup/confirm/  {"rid":"r","confirmationCode":"1"})"},
+        {Wire(&Studies::DeleteResearcher, "s", "r"), "DELETE /studiesUrl/studies/s/researchers/r/ R {}"},
+        {Wire(&Sync::RefreshSession, "p", "t"),
+         R"(POST /syncUrl/sync/refreshSession S {"pid":"p","token":"t"})"},
+        {Wire(&Testutils::CreateData), "GET /testutilsUrl/testutils/createData S {}"},
+    };
+    for (const auto& [sent, expected] : cases)
+        EXPECT_EQ(sent, expected);
+}
+
+TEST_F(ClientTest, APathArgumentStaysOneSegment) {
+    EXPECT_EQ(Wire(&Studies::Exists, "../a b?c#d%2Fé{0}"),
+              "GET /studiesUrl/studies/exists/..%2Fa%20b%3Fc%23d%252F%C3%A9%7B0%7D R {}");
+    EXPECT_EQ(Wire(&Studies::Exists, "a@b.c,d:e-f_g"), "GET /studiesUrl/studies/exists/a@b.c,d:e-f_g R {}");
+    EXPECT_TRUE(Wire(&Messagegrouptopics::ReportMessage, "g", "%C2%BFQu%C3%A9%20tal%3F", "m", Json::object())
+                    .contains("/topics/%C2%BFQu%C3%A9%20tal%3F/messages/m "));
+    for (const char* step : {".", ".."}) {
+        Run(&Studies::Read, step);
+        EXPECT_EQ(Message(), "This name or id is not valid.");
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST_F(ClientTest, AnAnswerBecomesAResultOrAnError) {
+    struct Case {
+        int status;
+        const char* body;
+        QString message;
+        bool isCritical = false;
+        QStringList replacements;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {200, R"({"code":"NotAnError"})", "(success)"},
+             {200, "", "(success)"},
+             {204, "", "(success)"},
+             {201, R"({"name":"Created"})", "Created"},
+             {400, R"({"code":"Err","message":"no","params":["a",2]})", "Err", false, {"a", "2"}},
+             {400, R"({"code":"InvalidParameterException","message":{"message":"X","name":"no"}})", "X"},
+             {401, R"({"code":null,"message":"Y","name":"no"})", "Y"},
+             {500, R"({"message":{"name":"Z"}})", "Z"},
+             {500, R"({"code":417})", "417"},
+             {500, R"({"cause":{"message":"disk"}})",
+              "Critical server-side error. Contact developer with details of the study you're trying to "
+              "create.",
+              true},
+             {500, "{}", NOT_RIGHT, true},
+             {500, "[1]", NOT_RIGHT, true},
+             {404, "", NOT_RIGHT, true},
+             {502, "", NOT_RIGHT, true},
+             {200, "<html>", NOT_RIGHT, true},
+         }) {
+        SCOPED_TRACE(Format("{0} {1}", c.status, c.body));
+        server.Answer(c.status, c.body);
+        Run(&Studies::Read, "my.study");
+        EXPECT_EQ(Message(), c.message);
+        if (!error) {
+            EXPECT_TRUE(answer.is_object());
+            continue;
+        }
+        EXPECT_EQ(error->severity == QVException::Severity::CRITICAL, c.isCritical);
+        EXPECT_EQ(error->messageParams, c.replacements);
+    }
+}
+
+TEST_F(ClientTest, ABrokenConnectionIsAnErrorAndARedirectIsNotFollowed) {
+    server.answer = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}";
+    Run(&Studies::Read, "my.study");
+    EXPECT_EQ(Message(), "Connection closed");
+
+    RawServer elsewhere;
+    server.answer =
+        "HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + elsewhere.Origin().toUtf8() + "\r\n\r\n";
+    Run(&Studies::Read, "my.study");
+    EXPECT_TRUE(error && elsewhere.requests.isEmpty());
+
+    server.Close();
+    Run(&Studies::Read, "my.study");
+    EXPECT_EQ(Message(), "Connection refused");
+}
+
+TEST_F(ClientTest, ACallThatCannotBeSentFailsBeforeItReturns) {
+    const auto refusal = [&] {
+        Run(&Participants::Logout, "p");
+        return answeredAtOnce ? Message() : "(later)";
+    };
+    EXPECT_TRUE(BaseUrls::AreLocal());
+    PointAt("http://backend.invalid");
+    EXPECT_FALSE(BaseUrls::AreLocal());
+    EXPECT_EQ(refusal(), "The server's address is not secure.");
+
+    PointAt(server.Origin());
+    Get<SyncSession>()->uid.clear();
+    EXPECT_EQ(refusal(), "User is not logged in.");
+    device.online = false;
+    EXPECT_EQ(refusal(), "You are currently offline.");
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST_F(ClientTest, AnUntrustedCertificateIsRefused) {
+    const QString key = device.DataFolder() + "/key.pem",
+                  certificate = device.DataFolder() + "/certificate.pem";
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished());
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setLocalCertificate(QSslCertificate(Read(certificate)));
+    identity.setPrivateKey(QSslKey(Read(key), QSsl::Rsa));
+    QSslServer impostor;
+    impostor.setSslConfiguration(identity);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    PointAt(Format("https://127.0.0.1:{0}", impostor.serverPort()));
+    Run(&Studies::Read, "my.study");
+    EXPECT_THAT(Message().toStdString(), HasSubstr("self-signed"));
+}
+
+TEST_F(ClientTest, TheAnswerForAScreenThatHasGoneIsDropped) {
+    auto screen = std::make_unique<QObject>();
+    Get<Participants>()->Logout("p", {screen.get(), [](const Failure&, const Json&) { ADD_FAILURE(); }});
+    screen.reset();
+    Advance(30ms);
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(ClientTest, TheVerboseLogHoldsNoSecret) {
+    server.Answer(200, R"({"idToken":{"jwtToken":"SECRET"},"people":[{"pid":"lab1","vid":"SECRET"}],
+                           "urls":["https://store.invalid/a.csv?signature=SECRET"]})");
+    Run(&Researchers::NewPassword, "ada", "SECRET", "SECRET");
+    EXPECT_FALSE(log.Contains("newPassword"));
+
+    Get<DebugConfig>()->VerboseApiCalls = true;
+    Run(&Researchers::NewPassword, "ada", "SECRET", "SECRET");
+    EXPECT_EQ(
+        log.lines.last(3),
+        (QStringList{
+            server.Origin() + "/researchersUrl/researchers/newPassword",
+            R"({"rid":"ada","confirmationCode":"***","password":"***"})",
+            R"({"idToken":"***","people":[{"pid":"lab1","vid":"***"}],"urls":["https://store.invalid/a.csv?***"]})"}));
+    server.Answer(200, R"({"token":"SECRET)");
+    Run(&Participants::Login, "lab1", "SECRET", "pc");
+    EXPECT_FALSE(log.Contains("SECRET"));
+}
+
+} // namespace
