@@ -1,3 +1,4 @@
+#include "tests/support/FullDisk.h"
 #include "tests/support/SimulatedParticipant.h"
 
 using testing::ElementsAre;
@@ -150,9 +151,11 @@ TEST_F(MiddleFishTest, AHeldKeyCountsOnce) {
 
 TEST_F(MiddleFishTest, AFileThatCannotBeWrittenIsReportedWhenTheBlockEnds) {
     player.Open("Middle Fish");
-    const QString summary = app.device.DataFolder() + "/user/" + app.List("user", "*_summary.csv").first();
-    ASSERT_TRUE(QFile::remove(summary) && QFile::link("/dev/full", summary));
-    PlayToMarker(201);
+    {
+        const FullDisk full(150);
+        PlayToMarker(201);
+    }
+    EXPECT_TRUE(app.Read("user/" + app.List("user").first()).endsWith('\n')) << "half a line was left";
     app.Advance(1s);
     app.Screenshot("task-lost-data");
     EXPECT_TRUE(app.IsShown("LostData"));
