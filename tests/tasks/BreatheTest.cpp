@@ -18,11 +18,17 @@ struct BreatheTest : TrainingTest {
         return codes;
     }
 
-    void TouchBothSides() {
+    /// In one event, or else the second finger while the first is still down.
+    void TouchBothSides(bool inOneEvent) {
         static QPointingDevice* screen = QTest::createTouchDevice();
         const int y = app.Window().height() / 2;
         const QPoint left(app.Window().width() / 4, y), right(3 * left.x(), y);
-        QTest::touchEvent(&app.Window(), screen).press(0, left).press(1, right);
+        if (inOneEvent) {
+            QTest::touchEvent(&app.Window(), screen).press(0, left).press(1, right);
+        } else {
+            QTest::touchEvent(&app.Window(), screen).press(0, left);
+            QTest::touchEvent(&app.Window(), screen).stationary(0).press(1, right);
+        }
         QTest::touchEvent(&app.Window(), screen).release(0, left).release(1, right);
     }
 };
@@ -142,7 +148,7 @@ TEST_F(BreatheTest, TwoFingersAtOnceBothCountAndEndTheRoundOnce) {
         app.Advance(2400ms);
         if (breath == 12)
             app.Screenshot("breatheii-playing");
-        TouchBothSides();
+        TouchBothSides(breath % 2);
     }
     app.Advance(5s);
     app.Screenshot("breatheii-results");

@@ -24,7 +24,7 @@ TaskFrame {
         Halo {
             visible: next.Node.active
             size: 168
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
 
             Icon { anchors.centerIn: parent; name: "heart-filled"; size: 48; color: Theme.coral }
         }

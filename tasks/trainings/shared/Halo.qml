@@ -7,8 +7,8 @@ Item {
 
     required property real size
 
-    width: size
-    height: size
+    implicitWidth: size
+    implicitHeight: size
 
     Repeater {
         model: [1, 0.8, 0.6]
