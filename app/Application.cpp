@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "core/util/LSLHelper.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@ void LoadFonts() {
 Application::Application() {
     static std::once_flag once;
     std::call_once(once, LoadFonts);
+    LSLHelper::BeginRun();
 
     QQuickWindow& window = stage.Window();
     window.setTitle("Tolvane");

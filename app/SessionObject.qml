@@ -6,10 +6,12 @@ Item {
     objectName: "Session"
 
     Session {
+        participantSession: participant
         studySession: study
         researcherSession: researcher
         syncSession: syncAccount
     }
+    LocalParticipantSession { id: participant }
     StudySession { id: study }
     ResearcherSession { id: researcher }
     SyncSession { id: syncAccount }
@@ -30,4 +32,6 @@ Item {
     Studies {}
     Sync {}
     Testutils {}
+
+    SyncManager {}
 }

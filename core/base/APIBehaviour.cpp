@@ -13,6 +13,7 @@
 #include "core/base/SceneManagerUtil.h"
 #include "core/notify/PlatformNotificationManager.h"
 #include "core/session/Session.h"
+#include "core/sync/SyncManager.h"
 #include "core/util/NetworkUtility.h"
 
 namespace {
@@ -33,6 +34,7 @@ void APIBehaviour::SetupComponents() {
     const QQuickItem* services = Find("Session");
     Bind(eventNotificationCenter, services);
     Bind(scene, services);
+    Bind(sync, services);
     Bind(session, services);
     Bind(network, services);
     Bind(platformNotificationManager, services);
@@ -46,6 +48,7 @@ void APIBehaviour::SetupComponents() {
     Bind(messageGroupAPI, services);
     Bind(messageGroupTopicsAPI, services);
 
+    Bind(participantSession, Item());
     Bind(studySession, Item());
     Bind(researcherSession, Item());
     Bind(syncSession, Item());

@@ -3,12 +3,14 @@
 #include "core/base/QVBehaviour.h"
 
 class EventNotificationCenter;
+class LocalParticipantSession;
 class NetworkUtility;
 class PlatformNotificationManager;
 class ResearcherSession;
 class SceneManagerUtil;
 class Session;
 class StudySession;
+class SyncManager;
 class SyncSession;
 
 namespace API {
@@ -36,6 +38,7 @@ protected:
 
     EventNotificationCenter* eventNotificationCenter = nullptr;
     SceneManagerUtil* scene = nullptr;
+    SyncManager* sync = nullptr;
     Session* session = nullptr;
     NetworkUtility* network = nullptr;
     PlatformNotificationManager* platformNotificationManager = nullptr;
@@ -51,6 +54,7 @@ protected:
     API::Messagegrouptopics* messageGroupTopicsAPI = nullptr;
 
     // Set only on the "Session" object itself. Screens reach these through `session`.
+    LocalParticipantSession* participantSession = nullptr;
     StudySession* studySession = nullptr;
     ResearcherSession* researcherSession = nullptr;
     SyncSession* syncSession = nullptr;

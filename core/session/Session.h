@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/QVBehaviour.h"
+#include "core/session/LocalParticipantSession.h"
 #include "core/session/LoginSession.h"
 #include "core/session/StudySession.h"
 
@@ -8,6 +9,7 @@
 class Session : public QVBehaviour {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(LocalParticipantSession* participantSession MEMBER participantSession)
     Q_PROPERTY(StudySession* studySession MEMBER studySession)
     Q_PROPERTY(ResearcherSession* researcherSession MEMBER researcherSession)
     Q_PROPERTY(SyncSession* syncSession MEMBER syncSession)
@@ -15,6 +17,7 @@ public:
     /// New for every run; caches compare it to refresh once per run.
     const QString& Id() const { return id; }
 
+    LocalParticipantSession* participantSession = nullptr;
     StudySession* studySession = nullptr;
     ResearcherSession* researcherSession = nullptr;
     SyncSession* syncSession = nullptr;

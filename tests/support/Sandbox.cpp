@@ -1,5 +1,7 @@
 #include "tests/support/Sandbox.h"
 
+#include "core/util/LSLHelper.h"
+
 #include <QDir>
 #include <mutex>
 
@@ -47,6 +49,10 @@ void LogCapture::Handle(QtMsgType type, const QMessageLogContext& context, const
     const bool bad = type == QtCriticalMsg || type == QtFatalMsg || (type == QtWarningMsg && !ours);
     if (bad && std::ranges::none_of(log.allowed, [&](const QString& text) { return line.contains(text); }))
         ADD_FAILURE() << line;
+}
+
+Sandbox::Sandbox() {
+    LSLHelper::BeginRun();
 }
 
 QByteArray Sandbox::Read(const QString& path) const {

@@ -87,6 +87,8 @@ private:
 /// A device of the test's own: temporary folders, a virtual clock and a seeded generator.
 /// Enough for code that needs no scene; `TestApp` adds the application.
 struct Sandbox {
+    Sandbox();
+
     /// The bytes of a file; a relative path starts at the data folder. Fails the test when it is missing.
     QByteArray Read(const QString& path) const;
     void Write(const QString& path, const QByteArray& bytes) const;

@@ -1,0 +1,39 @@
+#include "core/sync/ParticipantBioResource.h"
+
+#include "core/util/CSV.h"
+#include "core/util/Persistence.h"
+#include "core/util/TimeKeeper.h"
+#include "platform/base/Format.h"
+#include "platform/records/RecordJson.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+QString Cell(const Json& value) {
+    if (value.is_null())
+        return {};
+    return CSV::QuoteIfRequired(value.is_string() ? value.get<QString>()
+                                                  : QString::fromStdString(value.dump()));
+}
+
+} // namespace
+
+QString ParticipantBioResource::PathFor(const QString& sid, const QString& site) {
+    const QString name =
+        Format("{0}_{1}_bios_{2}.csv", QString(sid).remove('.'), site, TimeKeeper::FileStamp().first(8));
+    Files::RequireSafeName(name);
+    return name;
+}
+
+void ParticipantBioResource::Serialize(const Json& biographies, const QString& sid, const QString& site) {
+    const QStringList columns = {"sidSite", "pid",   "firstName", "lastName",    "dob",
+                                 "email",   "phone", "family",    "relationship"};
+    QString text = columns.join(", ") + CSV::NewLine();
+    for (const Json& biography : biographies) {
+        QStringList cells;
+        for (const QString& column : columns)
+            cells << Cell(Records::Member(biography, column.toStdString()));
+        text += cells.join(", ") + CSV::NewLine();
+    }
+    CSV::Write(Persistence::FilePath(Persistence::USER_DIR, PathFor(sid, site)), text);
+}

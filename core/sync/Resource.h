@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+/// The data folders.
+struct Resource {
+    static void CreateDataDirectoriesIfNecessary();
+    /// Moves the data folder's own matching files into `dir`. Hidden files and the output log stay.
+    static void MoveFilesWithPatternToDir(const QString& pattern, const QString& dir);
+};

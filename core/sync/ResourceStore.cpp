@@ -1,0 +1,120 @@
+#include "core/sync/ResourceStore.h"
+
+#include "core/catalogue/TaskConfig.h"
+#include "core/model/Participant.h"
+#include "core/model/ParticipantProgressRecord.h"
+#include "core/model/Study.h"
+#include "core/util/LSLHelper.h"
+#include "core/util/TimeKeeper.h"
+#include "platform/records/RecordJson.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+QString Prefix(ResourceStore::Resource kind) {
+    switch (kind) {
+    case ResourceStore::STUDY: return "s";
+    case ResourceStore::PARTICIPANT: return "p";
+    case ResourceStore::PARTICIPANTBIO: return "pb";
+    case ResourceStore::PARTICIPANTPROGRESSRECORD: return "pr";
+    case ResourceStore::REFLECTCACHE: return "rc";
+    }
+    throw Error("There is no such kind of resource.");
+}
+
+bool CanBeMarked(ResourceStore::Resource kind) {
+    return kind == ResourceStore::STUDY || kind == ResourceStore::PARTICIPANT;
+}
+
+} // namespace
+
+QString ResourceStore::PathFor(Resource kind, const QString& id) {
+    Files::RequireSafeName(id);
+    return Persistence::FilePath(Persistence::SYSTEM_DIR, Prefix(kind) + id);
+}
+
+bool ResourceStore::ResourceExists(Resource kind, const QString& id, QString* path) {
+    QString found;
+    if (Files::IsSafeName(id)) {
+        if (const QString plain = PathFor(kind, id); Persistence::Exists(plain))
+            found = plain;
+        else if (CanBeMarked(kind) && Persistence::Exists(Keep(plain)))
+            found = Keep(plain);
+    }
+    if (path)
+        *path = found;
+    return !found.isEmpty();
+}
+
+bool ResourceStore::ShouldKeepResource(Resource kind, const QString& id) {
+    if (!CanBeMarked(kind))
+        return kind == PARTICIPANTPROGRESSRECORD;
+    return Files::IsSafeName(id) && Persistence::Exists(Keep(PathFor(kind, id)));
+}
+
+bool ResourceStore::IsParticipantOnDevice(const QString& pid) {
+    return ShouldKeepResource(PARTICIPANT, pid);
+}
+
+void ResourceStore::WriteResource(Resource kind, const QString& id, QByteArrayView content, bool keep) {
+    const QString plain = PathFor(kind, id);
+    if (!CanBeMarked(kind))
+        return Persistence::WriteFile(plain, content); // it would never be found under a marked name
+    Persistence::WriteFile(keep ? Keep(plain) : plain, content);
+    Persistence::Delete(keep ? plain : Keep(plain));
+}
+
+void ResourceStore::DeleteResource(Resource kind, const QString& id) {
+    // An interrupted rewrite can leave both the plain and the marked file.
+    for (QString path; ResourceExists(kind, id, &path);)
+        Persistence::Delete(path);
+}
+
+Model::BlockEndItems ResourceStore::DeserializeParticipantProgressRecord(const QString& path) {
+    return Persistence::DeserializeLog<Model::ParticipantProgressBlockEndItem>(path);
+}
+
+Model::BlockEndItems ResourceStore::ProgressOf(const QString& pid) {
+    const auto items = DeserializeResource<Model::BlockEndItems>(PARTICIPANTPROGRESSRECORD, pid);
+    return items ? *items : Model::BlockEndItems();
+}
+
+void ResourceStore::SerializeParticipantProgressBlockEndItem(
+    const QString& pid, const Model::ParticipantProgressBlockEndItem& item) {
+    if (!TaskConfig::IsDemoParticipant(pid))
+        Persistence::SerializeBinary(PathFor(PARTICIPANTPROGRESSRECORD, pid), item, false);
+}
+
+std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(const Json& answer,
+                                                                                bool keep) {
+    using Records::Member;
+    const auto participant = Model::Participant::ParseLoginResponse(answer);
+    const auto progress =
+        Model::ParticipantProgressRecord::ParseReadResponse(Member(answer, "participantprogressrecord"));
+    const auto study = Model::Study::ParseReadResponse(Member(answer, "study"));
+    if (participant->pid.isEmpty() || study->sid.isEmpty())
+        throw Error("The download lacks its participant or its study.");
+    Files::RequireSafeName(participant->pid);
+    Files::RequireSafeName(study->sid);
+
+    SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);
+    SerializeResource(STUDY, study->sid, study, true, false);
+
+    QByteArray log;
+    for (const auto& item : progress.items)
+        log += Nrbf::ToBytes(item);
+    if (log.isEmpty())
+        DeleteResource(PARTICIPANTPROGRESSRECORD, participant->pid);
+    else
+        WriteResource(PARTICIPANTPROGRESSRECORD, participant->pid, log, false);
+    return participant;
+}
+
+QString ResourceStore::FileNameForProgressReportCSV(const QString& pid) {
+    Files::RequireSafeName(pid);
+    return Format("{0}_progressreport_{1}.csv", LSLHelper::PrefixFor(pid), TimeKeeper::FileStamp());
+}
+
+QString ResourceStore::FilePathForProgressReportCSV(const QString& pid) {
+    return Persistence::FilePath(Persistence::USER_DIR, FileNameForProgressReportCSV(pid));
+}

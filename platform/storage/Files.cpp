@@ -1,0 +1,118 @@
+#include "platform/storage/Files.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/Format.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <filesystem>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace Files {
+namespace {
+
+void Check(bool succeeded, const QFile& file) {
+    if (!succeeded)
+        throw Error(Format("{0}: {1}", file.fileName(), file.errorString()));
+}
+
+bool SyncFile(int handle) {
+#ifdef Q_OS_WIN
+    return _commit(handle) == 0;
+#else
+    return fsync(handle) == 0;
+#endif
+}
+
+/// Makes a new or changed name durable, where the file system allows it.
+void SyncFolderOf([[maybe_unused]] const QString& path) {
+#ifndef Q_OS_WIN
+    if (const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY);
+        folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+#endif
+}
+
+void WriteDurably(const QString& path, QIODevice::OpenMode mode, QByteArrayView bytes) {
+    QFile file(path);
+    Check(file.open(mode | QIODevice::Unbuffered), file);
+    Check(bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size(), file);
+    if (!SyncFile(file.handle()))
+        throw Error(Format("{0}: {1}", path, qt_error_string()));
+}
+
+} // namespace
+
+bool IsSafeName(const QString& name) {
+    const auto isUnsafe = [](QChar c) {
+        return c == '/' || c == '\\' || c.category() == QChar::Other_Control;
+    };
+    return name != "." && name != ".." && std::none_of(name.begin(), name.end(), isUnsafe);
+}
+
+void RequireSafeName(const QString& name) {
+    if (!IsSafeName(name))
+        throw Error("An id or file name must not hold a path or a control character.");
+}
+
+QByteArray Read(const QString& path, qint64 position) {
+    QFile file(path);
+    Check(file.open(QIODevice::ReadOnly) && file.seek(position), file);
+    QByteArray bytes = file.readAll();
+    Check(file.error() == QFile::NoError, file);
+    return bytes;
+}
+
+QString ReadText(const QString& path) {
+    const QByteArray bytes = Read(path);
+    return QString::fromUtf8(QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0));
+}
+
+void Replace(const QString& path, QByteArrayView bytes) {
+    const QFileInfo target(path);
+    const QString unfinished = target.dir().filePath('.' + target.fileName() + ".part");
+    auto cleanUp = qScopeGuard([&] { QFile::remove(unfinished); });
+    WriteDurably(unfinished, QIODevice::WriteOnly, bytes);
+    Move(unfinished, path);
+    cleanUp.dismiss();
+}
+
+void Append(const QString& path, QByteArrayView bytes) {
+    const bool isNew = !QFile::exists(path);
+    WriteDurably(path, QIODevice::Append, bytes);
+    if (isNew)
+        SyncFolderOf(path);
+}
+
+void Truncate(const QString& path, qint64 size) {
+    QFile file(path);
+    Check(file.resize(size), file);
+}
+
+void Remove(const QString& path) {
+    if (QFile file(path); QFileInfo(path).isFile())
+        Check(file.remove(), file);
+}
+
+void Move(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+    if (error)
+        throw Error(Format("{0}: {1}", to, error.message().c_str()));
+    SyncFolderOf(to);
+}
+
+void MakeFolder(const QString& path) {
+    if (!QDir().mkpath(path))
+        throw Error(Format("The folder {0} could not be created.", path));
+}
+
+} // namespace Files

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// Whole-file operations. Each failure throws `Error` with the path and the system's reason.
+namespace Files {
+
+/// A name that stays inside its folder: no separator, no control character, and neither "." nor "..".
+bool IsSafeName(const QString& name);
+void RequireSafeName(const QString& name);
+
+/// The bytes from `position` to the end.
+QByteArray Read(const QString& path, qint64 position = 0);
+/// The file as UTF-8 text, without any byte-order mark.
+QString ReadText(const QString& path);
+
+/// Writes beside the file, flushes and renames, so that a crash leaves the old content or the new.
+/// The unfinished file's name starts with a point.
+void Replace(const QString& path, QByteArrayView bytes);
+/// Creates the file when it is missing. The bytes are on the disk when this returns.
+void Append(const QString& path, QByteArrayView bytes);
+void Truncate(const QString& path, qint64 size);
+
+/// Does nothing when there is no such file.
+void Remove(const QString& path);
+/// Replaces any file at `to`.
+void Move(const QString& from, const QString& to);
+void MakeFolder(const QString& path);
+
+} // namespace Files
