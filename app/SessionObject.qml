@@ -21,6 +21,10 @@ Item {
     SceneManagerUtil {}
     NetworkUtility {}
     AppConfig {}
+    SyncManager {}
+    StudyResource {}
+    PlatformNotificationManager {}
+    StudyNotificationManager {}
 
     Displaynames {}
     Messagegroups {}
@@ -32,6 +36,4 @@ Item {
     Studies {}
     Sync {}
     Testutils {}
-
-    SyncManager {}
 }

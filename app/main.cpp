@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/device/SystemDevice.h"
+#include "platform/media/SystemSpeaker.h"
 #include "platform/scene/FrameDriver.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) try {
     SystemClock clock;
     SystemDevice device(API::BaseUrls::AreLocal());
     Random random(QRandomGenerator::system()->generate64());
+    SystemSpeaker speaker;
 
     Application application;
     FrameDriver driver(application.stage);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/media/AudioSource.h"
+
+class QMediaPlayer;
+
+/// Plays a video, named by resource path, in real time whatever `Clock` says. `VideoView` is its piece.
+/// The sound track is the clip of `audioSource`, which starts with the first picture: Qt's player keeps
+/// its own samples to itself, and the sound's onset could not be measured.
+class VideoPlayer : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString clip MEMBER clip)
+    Q_PROPERTY(AudioSource* audioSource MEMBER audioSource REQUIRED)
+    Q_PROPERTY(QObject* output MEMBER output REQUIRED)
+
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    /// From where it was paused, or else from the start.
+    Q_INVOKABLE void Play();
+    Q_INVOKABLE void Pause();
+    Q_INVOKABLE void Stop();
+
+    bool IsPlaying() const { return playing; }
+    /// Counts the pictures shown, from 0; -1 before the first.
+    int Frame() const { return frame; }
+
+    QString clip;
+    Callback<> onEnded;
+    /// The clip is missing or cannot be played. Never called from inside `Play`.
+    Callback<QString> onError;
+
+private:
+    void OnCreate() override { Prepare(); }
+    void OnDisposed() override { Stop(); }
+
+    void Prepare();
+    void DidShowFrame();
+    void CheckForEnd();
+
+    AudioSource* audioSource = nullptr;
+    QObject* output = nullptr;
+    std::unique_ptr<QMediaPlayer> player;
+    bool playing = false;
+    int frame = -1;
+};

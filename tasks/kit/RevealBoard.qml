@@ -1,0 +1,40 @@
+import QtQuick
+import Tolvane.Tasks
+import Tolvane.Ui
+
+// 24 tiles to lay over a picture. They come off from the edges inwards, so its subject shows last.
+Item {
+    id: board
+
+    readonly property alias reveal: reveal
+    property color color: Theme.primarySoft
+    readonly property int columns: width > height ? 6 : 4
+    readonly property int rows: 24 / columns
+    readonly property var cells: {
+        const offCentre = cell => Math.hypot(cell % columns - (columns - 1) / 2, Math.floor(cell / columns) - (rows - 1) / 2)
+        const scattered = cell => cell * 7 % 24
+        return [...Array(24).keys()].sort((a, b) => offCentre(b) - offCentre(a) || scattered(a) - scattered(b))
+    }
+
+    Reveal { id: reveal }
+
+    Repeater {
+        model: 24
+
+        Rectangle {
+            required property int index
+            readonly property int column: board.cells[index] % board.columns
+            readonly property int row: board.cells[index] / board.columns
+
+            // Whole pixels, so that nothing shows between two tiles.
+            x: Math.round(column * board.width / board.columns)
+            y: Math.round(row * board.height / board.rows)
+            width: Math.round((column + 1) * board.width / board.columns) - x
+            height: Math.round((row + 1) * board.height / board.rows) - y
+            color: (column + row) % 2 ? board.color : Qt.darker(board.color, 1.025)
+            opacity: piece.strength
+
+            RevealPiece { id: piece }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+#include "platform/media/Assets.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/media/VoiceStream.h"
+#include "tests/support/TestApp.h"
+
+#include <QImageReader>
+#include <QThread>
+
+namespace {
+
+struct FakeSpeaker final : Speaker {
+    void Play(std::shared_ptr<const Voice> voice) override { voices.push_back(std::move(voice)); }
+    std::vector<std::shared_ptr<const Voice>> voices;
+};
+
+/// Video runs in real time, so let the virtual clock keep pace with it.
+void WaitInRealTime(TestApp& app, const std::function<bool()>& condition) {
+    app.WaitFor([&] {
+        QThread::msleep(TestApp::STEP.count());
+        QCoreApplication::processEvents();
+        return condition();
+    });
+}
+
+} // namespace
+
+TEST(Assets, EveryPictureIsDrawnByQtWithoutComplaint) {
+    Sandbox sandbox;
+    const std::pair<QString, int> folders[] = {{"Backgrounds", 105}, {"Sprites", 32}, {"Stimuli", 5},
+                                               {"GoGreen", 6},       {"GoWait", 6},   {"MiddleFish", 4},
+                                               {"FaceOff", 2},       {"LostStar", 2}};
+    for (const auto& [folder, count] : folders) {
+        QSet<QByteArray> distinct;
+        for (const QString& path : Assets::List(folder)) {
+            QImageReader reader(Assets::FileName(path));
+            reader.setScaledSize({48, 48});
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull()) << path;
+            distinct << QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        }
+        EXPECT_EQ(distinct.size(), count) << folder;
+    }
+    EXPECT_EQ(Assets::Url("Backgrounds/bg1"), QUrl("qrc:/assets/Backgrounds/bg1.svg"));
+    EXPECT_TRUE(Assets::Url("Backgrounds/bg").isEmpty());
+}
+
+TEST(Assets, EverySoundDecodesAndIsLongEnough) {
+    Sandbox sandbox;
+    const std::tuple<QString, int, double> folders[] = {
+        {"Relax/Nature", 6, 40},        {"Chimes", 3, 1},
+        {"Speech/Breathe/en", 10, 5},   {"Speech/Breathe/es", 10, 5},
+        {"Speech/BreatheII/en", 10, 5}, {"Speech/BreatheII/es", 10, 5},
+        {"Speech/Compassion/en", 9, 5}, {"Speech/Compassion/es", 9, 5}};
+    for (const auto& [folder, count, seconds] : folders) {
+        EXPECT_EQ(Assets::List(folder).size(), count) << folder;
+        for (const QString& path : Assets::List(folder)) {
+            const AudioClip::Ptr clip = AudioClip::Load(path);
+            ASSERT_TRUE(clip) << path;
+            EXPECT_GE(clip->Seconds(), seconds) << path;
+        }
+    }
+}
+
+TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
+    TestApp app;
+    app.Show(R"(Item { AudioSource { clip: "Chimes/Miss"; volume: 0.5 } })");
+    auto* source = app.First<AudioSource>();
+    const AudioClip::Ptr clip = AudioClip::Load("Chimes/Miss"); // 1.2 s
+
+    source->Play();
+    app.Advance(200ms);
+    source->Pause();
+    app.Advance(5s);
+    EXPECT_THAT(source->OutputSamples(8), testing::Each(0));
+    source->Resume();
+    app.Advance(50ms);
+    ASSERT_NE(clip->Sample(clip->rate / 4 + 3, 0), 0);
+    EXPECT_EQ(source->OutputSamples(8)[3], clip->Sample(clip->rate / 4 + 3, 0) / 2);
+    app.Advance(940ms);
+    EXPECT_TRUE(source->IsPlaying());
+    app.Advance(10ms);
+    EXPECT_FALSE(source->IsPlaying());
+
+    for (const char* unplayable : {"Chimes/None", "Stimuli/Cue"}) {
+        source->SetClip(unplayable);
+        source->Play();
+        EXPECT_FALSE(source->IsPlaying());
+        EXPECT_TRUE(app.log.Contains(unplayable));
+    }
+}
+
+TEST(AudioSource, AOneShotIsHeardAfterAFadeOutAndEndsWithTheScene) {
+    FakeSpeaker speaker;
+    TestApp app;
+    app.Show(R"(Item { AudioSource { clip: "Chimes/BlockComplete" } })");
+    auto* source = app.First<AudioSource>();
+    source->Play();
+    source->SetVolume(0);
+    source->PlayOneShot("Chimes/Miss");
+    ASSERT_EQ(speaker.voices.size(), 2);
+    EXPECT_EQ(speaker.voices[0]->volume, 0);
+    EXPECT_EQ(speaker.voices[1]->volume, 1);
+    EXPECT_FALSE(speaker.voices[0]->stopped);
+
+    app.Show("Item {}");
+    EXPECT_TRUE(speaker.voices[0]->stopped && speaker.voices[1]->stopped);
+}
+
+TEST(VoiceStream, AStopRampsDownAndEndsTheStream) {
+    const auto voice = std::make_shared<Voice>(std::make_shared<AudioClip>(8000, 1, std::vector(8000, 1.0f)));
+    VoiceStream stream(voice);
+    std::vector<qint16> samples(8000);
+    auto* bytes = reinterpret_cast<char*>(samples.data());
+    ASSERT_EQ(stream.read(bytes, 21), 20); // whole samples only
+    voice->stopped = true;
+    samples.resize(10 + stream.read(bytes + 20, 4000) / 2);
+
+    EXPECT_TRUE(stream.atEnd());
+    EXPECT_EQ(samples.front(), 32767);
+    EXPECT_EQ(samples.back(), 0);
+    EXPECT_EQ(std::ranges::adjacent_find(samples, [](int a, int b) { return std::abs(a - b) > 300; }),
+              samples.end());
+}
+
+TEST(VideoPlayer, PlaysWithItsSoundThroughAPauseToItsEndAndAgain) {
+    TestApp app;
+    app.Show(R"(VideoView { video: "LionCage/Clip"; soundTrack: "LionCage/ClipSound" })");
+    auto* video = app.First<VideoPlayer>();
+    auto* sound = app.First<AudioSource>();
+    int ends = 0;
+    video->onEnded = {video, [&] { ++ends; }};
+
+    video->Play();
+    EXPECT_EQ(video->Frame(), -1);
+    WaitInRealTime(app, [&] { return video->Frame() >= 2; });
+    EXPECT_TRUE(sound->IsPlaying());
+    video->Pause();
+    EXPECT_FALSE(sound->IsPlaying());
+    video->Play();
+    WaitInRealTime(app, [&] { return sound->IsPlaying(); });
+    WaitInRealTime(app, [&] { return ends > 0; });
+
+    video->Play();
+    WaitInRealTime(app, [&] { return video->Frame() >= 2; });
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(VideoPlayer, ReportsAClipThatIsMissingOrNoVideo) {
+    TestApp app;
+    for (const QByteArray clip : {"LionCage/None", "LuckyDoor/payoffs1"}) {
+        app.Show("VideoView { video: '" + clip + "' }");
+        auto* video = app.First<VideoPlayer>();
+        QString error;
+        video->onError = {video, [&](const QString& reason) { error = reason; }};
+        video->onEnded = {video, [] { ADD_FAILURE(); }};
+        video->Play();
+        WaitInRealTime(app, [&] { return !error.isEmpty(); });
+        EXPECT_FALSE(video->IsPlaying());
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Tolvane.Ui
+
+AppButton { kind: AppButton.Danger }

@@ -1,0 +1,27 @@
+#include "ui/forms/FormCheck.h"
+
+#include "ui/inputs/QVInputField.h"
+
+QString FormCheck::Trim(QVInputField* field) {
+    field->SetText(field->Text().trimmed());
+    return field->Text();
+}
+
+bool FormCheck::NotBlank(QVInputField* field, const QString& key, const QStringList& replacements) {
+    return Expect(field, !Trim(field).isEmpty(), key, replacements);
+}
+
+bool FormCheck::Expect(QVInputField* field, bool condition, const QString& key,
+                       const QStringList& replacements) {
+    if (!condition) {
+        field->ShowError(key, replacements);
+        topmostFailure = field;
+    }
+    return condition;
+}
+
+bool FormCheck::Finish() const {
+    if (topmostFailure)
+        topmostFailure->ShowFocus();
+    return !topmostFailure;
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane.Ui
+
+// The column of a form's fields.
+ColumnLayout {
+    objectName: "InputFields"
+    spacing: Theme.spaceXs
+}

@@ -1,0 +1,28 @@
+#include "ui/inputs/InputFieldForScreenKeyboardPanelAdjuster.h"
+
+#include "platform/device/Device.h"
+
+#include <QQuickWindow>
+
+void InputFieldForScreenKeyboardPanelAdjuster::OnStart() {
+    originalMargin = Margin().read().toDouble();
+}
+
+void InputFieldForScreenKeyboardPanelAdjuster::OnLateFrame() {
+    const double ratio = IsTyping() ? Device::Get().KeyboardHeightRatio() : 0;
+    if (std::exchange(currentKeyboardHeightRatio, ratio) == ratio)
+        return;
+    pendingRestore.Stop();
+    if (IsTyping()) {
+        const double fullHeight = panel->height() + Margin().read().toDouble() - originalMargin;
+        Margin().write(ratio > 0 ? ratio * fullHeight : originalMargin);
+    } else {
+        pendingRestore = Invoke(0.5, [this] { Margin().write(originalMargin); });
+    }
+}
+
+bool InputFieldForScreenKeyboardPanelAdjuster::IsTyping() const {
+    const QQuickItem* focused = Item()->window()->activeFocusItem();
+    return focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) &&
+           (focused == Item() || Item()->isAncestorOf(focused));
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Tolvane.Ui
+
+// A StateButton that can show a transfer's progress while it waits.
+StateButtonBase {
+    property alias spinner: spinner
+
+    ParticipantSyncProgress { id: spinner }
+
+    DoubleRing { objectName: "Progress"; anchors.centerIn: parent; implicitWidth: 30; opacity: 0 }
+}

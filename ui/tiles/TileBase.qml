@@ -1,0 +1,45 @@
+import QtQuick
+import Tolvane.Ui
+
+// The square sheet under a task's or a study's tile, with its badge.
+Pressable {
+    id: tile
+
+    property bool flat // no sheet: for a tile that only shows
+
+    implicitWidth: parent?.tileSize ?? 156
+    implicitHeight: width
+
+    background: Surface {
+        visible: !tile.flat
+        color: tile.down ? Theme.surfaceMuted : Theme.surface
+        border.color: tile.hovered && tile.enabled ? Theme.mint : Theme.line
+
+        FocusRing { visible: tile.visualFocus }
+    }
+
+    Item {
+        objectName: "StatusBg"
+        z: 1
+        anchors { top: parent.top; right: parent.right; margins: Theme.spaceS }
+        width: 30
+        height: 30
+
+        Rectangle {
+            objectName: "Locked"
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.surfaceMuted
+
+            Icon { anchors.centerIn: parent; name: "lock"; size: 18; color: Theme.inkMuted }
+        }
+        Rectangle {
+            objectName: "Completed"
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.primary
+
+            Icon { anchors.centerIn: parent; name: "check"; size: 18; color: Theme.inkInverse }
+        }
+    }
+}
