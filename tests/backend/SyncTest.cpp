@@ -176,6 +176,19 @@ TEST_F(SyncTest, TheBackendKeepsNothingOfABodyThatWasCutShort) {
     EXPECT_EQ(backend.CountCalls("/storage/"), 0);
 }
 
+TEST_F(SyncTest, ClosingTheAppInTheMiddleOfAFileLosesNothing) {
+    Play();
+    bool sending = false;
+    Get<SyncManager>()->UploadParticipant(pid, {&listener, [&](auto&&...) { sending = true; }}, {});
+    WaitFor([&] { return sending; });
+    Restart();
+    EXPECT_EQ(List("user").size(), 3);
+
+    backend.LogInAccounts();
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    ExpectSent(3);
+}
+
 TEST_F(SyncTest, TooFewUrlsIsAFailureAndTooManyIsNot) {
     Play();
     AnswerUrls("saveParticipantState", {UploadUrl(0)});
