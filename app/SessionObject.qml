@@ -1,5 +1,6 @@
 import QtQuick
 import Tolvane.Core
+import Tolvane.Tasks
 
 // The services that live for the whole run.
 Item {
@@ -21,6 +22,8 @@ Item {
     SceneManagerUtil {}
     NetworkUtility {}
     AppConfig {}
+    MarkerStream {}
+    MarkerInlet {}
     SyncManager {}
     StudyResource {}
     PlatformNotificationManager {}

@@ -16,6 +16,10 @@ if(TOLVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TOLVANE_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")

@@ -20,5 +20,6 @@ QString TaskConfig::CONFIRM_S3_DEL_ACK() {
 }
 
 bool TaskConfig::Platform::SupportsLSL() {
-    return Device::Get().GetKind() == Device::Kind::Windows;
+    return Device::Get().GetKind() == Device::Kind::Windows ||
+           (Device::Get().IsDesktop() && BuildSettings::Get().Flag("lslOnEveryDesktop"));
 }

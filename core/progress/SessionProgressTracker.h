@@ -11,6 +11,7 @@ public:
     explicit SessionProgressTracker(
         int sessionNumber, const QList<std::shared_ptr<Model::AssessmentGroup>>& assessmentGroups = {},
         const QList<std::shared_ptr<Model::TrainingGroup>>& trainingGroups = {});
+    virtual ~SessionProgressTracker() = default;
 
     /// Takes this session's records from the front of `records` and returns them. Fails for one out of order.
     Model::BlockEndItems Consume(Model::BlockEndItems& records);

@@ -19,7 +19,7 @@ Pressable {
     implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
     horizontalPadding: kind === AppButton.Quiet ? Theme.spaceM : Theme.spaceXl
     verticalPadding: Theme.spaceS
-    font { pixelSize: Theme.textBody; weight: Font.DemiBold }
+    font { family: Theme.family; pixelSize: Theme.textBody; weight: Font.DemiBold }
     Accessible.name: caption.text
 
     background: ButtonFace { button: button; fill: button.fill }

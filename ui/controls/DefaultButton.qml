@@ -17,8 +17,8 @@ QtObject {
     function find(item) {
         if (item instanceof AppButton)
             return item.kind === AppButton.Primary ? item : null
-        for (const child of item.visibleChildren) {
-            const button = find(child)
+        for (let i = 0; i < item.visibleChildren.length; ++i) {
+            const button = find(item.visibleChildren[i])
             if (button)
                 return button
         }

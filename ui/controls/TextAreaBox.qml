@@ -16,7 +16,7 @@ T.TextArea {
     padding: 14
     wrapMode: TextEdit.Wrap
     textFormat: TextEdit.PlainText
-    font.pixelSize: Theme.textBody
+    font { family: Theme.family; pixelSize: Theme.textBody }
     color: enabled ? Theme.ink : Theme.inkMuted
     selectionColor: Theme.primary
     selectedTextColor: Theme.inkInverse

@@ -17,7 +17,7 @@ T.TextField {
     leftPadding: 14
     rightPadding: 14
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: Theme.textBody
+    font { family: Theme.family; pixelSize: Theme.textBody }
     color: enabled ? Theme.ink : Theme.inkMuted
     selectionColor: Theme.primary
     selectedTextColor: Theme.inkInverse

@@ -6,8 +6,8 @@ import Tolvane.Ui
 GridLayout {
     readonly property real needed: {
         let sum = -columnSpacing
-        for (const button of visibleChildren)
-            sum += button.implicitWidth + columnSpacing
+        for (let i = 0; i < visibleChildren.length; ++i)
+            sum += visibleChildren[i].implicitWidth + columnSpacing
         return sum
     }
     required property real room
@@ -17,7 +17,11 @@ GridLayout {
     columnSpacing: Theme.spaceM
     rowSpacing: Theme.spaceS
     onChildrenChanged: {
-        for (const button of children)
+        for (let i = 0; i < children.length; ++i) {
+            const button = children[i]
             button.Layout.fillWidth = true
+            button.Layout.preferredWidth = Qt.binding(() => room)
+            button.Layout.minimumWidth = Qt.binding(() => Math.min(button.implicitWidth, room))
+        }
     }
 }

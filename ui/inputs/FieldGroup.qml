@@ -5,5 +5,5 @@ import Tolvane.Ui
 // The column of a form's fields.
 ColumnLayout {
     objectName: "InputFields"
-    spacing: Theme.spaceXs
+    spacing: Theme.spaceS
 }

@@ -5,6 +5,7 @@ import Tolvane.Ui
 // A text input with its label, and under it a hint that gives way to an error.
 Item {
     id: field
+    objectName: "Input" // unnamed, its "Error" would pass for that of the dialog around it
 
     property alias labelKey: label.key
     property alias hintKey: hint.key

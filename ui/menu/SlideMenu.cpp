@@ -3,6 +3,7 @@
 #include "core/base/ComponentExtensions.h"
 #include "core/base/Fade.h"
 #include "core/base/SceneManagerUtil.h"
+#include "core/model/Participant.h"
 #include "core/session/Session.h"
 #include "core/util/Clipboard.h"
 #include "platform/loop/Tween.h"
@@ -76,8 +77,14 @@ void SlideMenu::OpenDataFolder() {
 }
 
 void SlideMenu::Render() {
-    Label(FindChild(participant, "User Controls/Current User")).SetKey("SlideMenuParticipantLogin");
-    SetActive(actionsPanel, false);
+    const auto& current = session->participantSession->CurrentParticipant();
+    const Label currentUser(FindChild(participant, "User Controls/Current User"));
+    if (current)
+        currentUser.SetText(current->pid);
+    else
+        currentUser.SetKey("SlideMenuParticipantLogin");
+    SetActive(actionsPanel, current != nullptr);
+    SetActive(loginSignupPanel, current == nullptr);
 }
 
 void SlideMenu::LoginOrShowAssessmentPortal() {

@@ -4,6 +4,8 @@ import Tolvane.Ui
 
 // A card with a heading and a button that shows and hides its children.
 Card {
+    objectName: "Section"
+
     default property alias sectionContent: content.data
     property alias titleKey: title.key
     property alias actions: actions.data // beside the heading

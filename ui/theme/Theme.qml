@@ -33,6 +33,8 @@ QtObject {
     readonly property color sky: "#4C8DB8"
     readonly property color plum: "#7C68AE"
 
+    // Text items take the application's font by themselves; controls have to be told.
+    readonly property string family: Qt.application.font.family
     readonly property int textCaption: 13
     readonly property int textLabel: 14
     readonly property int textBody: 16

@@ -117,6 +117,8 @@ Routine GameIcon::OnClick() {
     isOpening = true;
     AnimateOut();
     co_await WaitUntil([this] { return qFuzzyIsNull(Item()->opacity()); });
+    if (taskTracker)
+        session->participantSession->taskTracker = taskTracker;
     fade->FadeTransition([name = sceneName] { Stage::Get().LoadScene(name); });
 }
 

@@ -6,7 +6,9 @@ class BlockProgressBar;
 class Fade;
 class ProgressBar;
 class Session;
+namespace ProgressTracking {
 class TaskProgressTracker;
+}
 
 /// A portal's tile. It is transparent until `AnimateEntry` runs or its creator sets its opacity.
 class GameIcon : public QVBehaviour {
@@ -38,7 +40,7 @@ public:
 
     bool overrideLock = false; ///< a tap opens it even when it is locked or complete
     QString sceneName;
-    std::shared_ptr<TaskProgressTracker> taskTracker; ///< handed to the participant session on opening
+    std::shared_ptr<ProgressTracking::TaskProgressTracker> taskTracker; ///< handed to the participant session on opening
     Session* session = nullptr;
 
 signals:

@@ -2,13 +2,14 @@ import QtQuick
 import Tolvane.Ui
 
 Rectangle {
+    id: view
     objectName: "Toast"
 
     property alias toast: toast
 
     z: 50
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceXxl }
-    width: Math.min(Math.ceil(message.implicitWidth), Theme.formWidth, parent.width - 2 * Theme.spaceL)
+    width: message.contentWidth + 2 * message.padding
     height: message.height
     radius: Theme.radiusM
     color: Theme.ink
@@ -19,7 +20,8 @@ Rectangle {
     LabelText {
         id: message
         objectName: "Text"
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(Theme.formWidth, view.parent.width - 2 * Theme.spaceL)
         padding: Theme.spaceL
         color: Theme.inkInverse
         horizontalAlignment: Text.AlignHCenter

@@ -10,7 +10,7 @@ Pressable {
     property real pointerX: width / 2
 
     z: 40
-    width: Math.min(Math.ceil(message.implicitWidth), 280)
+    width: message.contentWidth + 2 * message.padding
     height: message.height
     opacity: 0
     enabled: opacity > 0
@@ -30,7 +30,8 @@ Pressable {
         LabelText {
             id: message
             objectName: "Text"
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 280
             padding: 14
             color: Theme.inkInverse
             horizontalAlignment: Text.AlignHCenter

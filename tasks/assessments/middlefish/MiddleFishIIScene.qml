@@ -1,0 +1,6 @@
+import Tolvane.Tasks
+
+MiddleFishScene {
+    task: "MiddleFishII"
+    variation: 2
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane.Platform
+import Tolvane.Core
+import Tolvane.Ui
+import Tolvane.Tasks
+
+// The screens that every task has. Children fill the game panel below its top bar.
+Rectangle {
+    id: frame
+
+    required property string task // the catalogue title without spaces
+    default property alias field: field.data
+    property alias instructionKey: start.instructionKey
+    property alias illustration: start.illustration // under the instructions
+    property alias startActions: start.actions // beside the start button
+    property alias backdrop: backdrop.data // behind the whole game panel
+    property alias results: results.data // on the block-complete panel
+    property alias panels: panels.data // further panels of "State"
+    readonly property bool compact: width < Theme.compactBelow
+    // The side of the largest square that fits the field. Stimuli take their sizes from it.
+    readonly property real unit: Math.min(field.width, field.height, 760)
+
+    color: Theme.page
+
+    Item {
+        objectName: "Chrome"
+        width: parent.width
+        height: Theme.barHeight
+
+        Logo { anchors.centerIn: parent; size: 28 }
+    }
+
+    Item {
+        objectName: "State"
+        anchors.fill: parent
+
+        StartPanel { id: start; objectName: "Start"; task: frame.task }
+
+        Item {
+            objectName: "Game"
+            anchors.fill: parent
+
+            Item { id: backdrop; anchors.fill: parent }
+            Item { id: field; anchors { fill: parent; topMargin: Theme.barHeight } }
+            IconButton {
+                objectName: "PauseButton"
+                x: Theme.spaceS
+                y: (Theme.barHeight - height) / 2
+                iconName: "pause"
+                labelKey: "Pause"
+                fill: Theme.surfaceMuted
+            }
+            RowLayout {
+                objectName: "ProgressPanel"
+
+                readonly property Component barTemplate: Component { BlockBar {} }
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(480, parent.width - 2 * (Theme.touch + Theme.spaceXl))
+                height: Theme.barHeight
+                spacing: Theme.spaceS
+
+                BlockBar {}
+            }
+        }
+
+        ResultPanel {
+            objectName: "BlockComplete"
+            task: frame.task
+            buttons: [
+                SecondaryButton { objectName: "Yes"; key: "Yes" },
+                SecondaryButton { objectName: "No"; key: "No" }
+            ]
+
+            ColumnLayout {
+                objectName: "RatingsAndText"
+                spacing: Theme.spaceL
+
+                RatingView { objectName: "Ratings" }
+                ColumnLayout { id: results; visible: children.length > 0 }
+                BodyText {
+                    objectName: "Text"
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.maximumHeight: text ? Infinity : 0
+                }
+            }
+        }
+
+        Item { id: panels; anchors.fill: parent }
+        PausePanel { objectName: "Pause" }
+    }
+
+    MessageView {
+        objectName: "LostData"
+        iconName: "warning"
+        alarming: true
+        titleKey: "LostDataTitle"
+        textKey: "LostDataText"
+    }
+    FadeCover {}
+
+    component BlockBar: ProgressBarView {
+        objectName: "ProgressBar"
+        color: Theme.mint
+        bar.speed: 400 // at rest again before the next stimulus
+    }
+}

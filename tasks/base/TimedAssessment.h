@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tasks/base/QVAssessment.h"
+#include "tasks/base/ResponseWindowMonitor.h"
+
+/// An assessment whose blocks are runs of timed trials. It owns the block; a task writes one trial,
+/// `PlayTrial`, from the steps below.
+class TimedAssessment : public QVAssessment {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int variation MEMBER variation)
+public:
+    AccuracyMetrics ComputeMetrics() const;
+
+protected:
+    enum class Trial { Judged, Abandoned };
+
+    /// Deals the block's deck and sets `trialCount`, the windows and, for an adaptive block,
+    /// `responseMonitor`.
+    virtual void ResetBlock() = 0;
+    virtual void HideTrialElements() = 0;
+    /// One trial, from its cue to the gap after its feedback. A trial that a pause abandons must leave no
+    /// trace but its markers: it peeks at the deck, and takes from it only once it is judged.
+    virtual RoutineOf<Trial> PlayTrial() = 0;
+    /// Runs at every step in the state `Input`.
+    virtual void HandleResponseKeys() = 0;
+    /// After a judged trial: the block's progress in percent, or none when the block is over.
+    /// By default the staircase decides where there is one, and `trialCount` otherwise.
+    virtual std::optional<double> ProgressAfterTrial();
+    virtual void ShowResults();
+
+    /// Shows the cue, marks its onset and holds it.
+    Routine ShowCue(double seconds);
+    /// Responses count from here on. Call it after the onset marker: none can be timed from before that.
+    void OpenResponses();
+    /// Marks the trial's first response while responses are open. False for any other.
+    bool TakeResponse(int code);
+    Wait WaitForResponse(double seconds);
+    void WriteWindow(int milliseconds);
+    /// Ends the response window; a miss adds `missWeight` towards the automatic pause.
+    /// False when the trial is abandoned: paused, with no response.
+    RoutineOf<bool> CloseResponses(int missWeight = 1);
+    /// Counts the trial, and feeds the staircase where there is one.
+    void Judge(bool accurate, bool isTarget = true);
+    /// Swaps the cue for the smiley or the frown, marks its onset, then `EndFeedback`.
+    Routine ShowFeedback(bool accurate);
+    /// Marks the feedback that shows, holds it, hides it and waits out the gap.
+    Routine EndFeedback(bool accurate);
+
+    bool IsAdaptiveBlock() const { return variation == 2 && !isPracticing; }
+
+    void OnStart() override;
+    void OnFrame() override;
+    void SetupBlock() final;
+    void InitGame() override;
+    Routine StartGame(int startCode) final;
+
+    int variation = 1; ///< 2 in the scene of a task's second variant
+    int trialCount = 0;
+    int trialIndex = 0;
+    bool didRespond = false;
+    QList<bool> accuracies; ///< one per judged trial of the block
+    std::optional<ResponseWindowMonitor> responseMonitor;
+    QQuickItem* cue = nullptr;
+    QQuickItem* reward = nullptr;
+};

@@ -1,0 +1,135 @@
+#include "core/base/EventNotificationCenter.h"
+#include "core/catalogue/TaskConfig.h"
+#include "core/model/Participant.h"
+#include "core/session/Session.h"
+#include "core/sync/StudyResource.h"
+#include "core/sync/SyncManager.h"
+#include "platform/records/RecordJson.h"
+#include "platform/storage/Preferences.h"
+#include "tests/core/Studies.h"
+#include "tests/support/TestApp.h"
+
+using namespace Model;
+using namespace testing;
+
+namespace {
+
+void Store(const QString& pid, const QString& vid, bool overwrite, bool keep) {
+    SyncManager::SerializeResource(SyncManager::PARTICIPANT, pid, Participant(pid, vid, true), overwrite,
+                                   keep);
+}
+
+std::shared_ptr<Participant> Stored(const QString& pid = PID) {
+    return SyncManager::DeserializeResource<Participant>(SyncManager::PARTICIPANT, pid);
+}
+
+Json Download(const QString& sid, const BlockEndItems& items) {
+    return {{"participant", Records::ToJson(Participant(PID, "downloaded", true))},
+            {"participantprogressrecord", {{"items", Records::ToJson(items)}}},
+            {"study", Records::ToJson(Study(sid))}};
+}
+
+} // namespace
+
+struct Resources : Test, Sandbox {};
+
+TEST_F(Resources, ARewriteMovesTheMarkAndLeavesOneFile) {
+    Store(PID, "first", true, false);
+    Store(PID, "ignored", false, true);
+    EXPECT_EQ(Stored()->vid, "first");
+    EXPECT_FALSE(SyncManager::IsParticipantOnDevice(PID));
+
+    Store(PID, "marked", true, true);
+    EXPECT_THAT(List("system"), ElementsAre("plab1@my.study_keep"));
+    EXPECT_EQ(Stored()->vid, "marked");
+    EXPECT_TRUE(SyncManager::IsParticipantOnDevice(PID));
+
+    Write("system/plab1@my.study", "the twin that an interrupted rewrite left");
+    SyncManager::DeleteResource(SyncManager::PARTICIPANT, PID);
+    EXPECT_EQ(Stored(), nullptr);
+}
+
+TEST_F(Resources, AFailedRewriteKeepsTheTwin) {
+    Store(PID, "first", true, false);
+    QDir(device.DataFolder()).mkpath("system/plab1@my.study_keep/in the way");
+    EXPECT_THROW(Store(PID, "second", true, true), Error);
+    EXPECT_EQ(Stored()->vid, "first");
+}
+
+TEST_F(Resources, ADownloadKeepsTheStoredParticipantAndRebuildsTheLog) {
+    Store(PID, "stored", true, false);
+    SyncManager::SerializeParticipantProgressBlockEndItem(PID, Block("Relax"));
+
+    const auto participant = SyncManager::SerializeParticipantDownload(
+        Download("my.study", {Block("Rest"), Block("Breathe")}), true);
+    EXPECT_EQ(participant->vid, "downloaded");
+    EXPECT_EQ(Stored()->vid, "stored");
+    using Item = ParticipantProgressBlockEndItem;
+    EXPECT_THAT(SyncManager::ProgressOf(PID),
+                ElementsAre(Field(&Item::task, "Rest"), Field(&Item::task, "Breathe")));
+
+    SyncManager::SerializeParticipantDownload(Download("my.study", {}), false);
+    EXPECT_THAT(List("system"), ElementsAre("plab1@my.study", "smy.study"));
+}
+
+TEST_F(Resources, UnsafeIdsAndTheDemoParticipantLeaveNoFile) {
+    Write("system/p/x", "reachable only through a separator");
+    EXPECT_FALSE(SyncManager::ResourceExists(SyncManager::PARTICIPANT, "/x"));
+    EXPECT_THROW(Store("/x", "", true, false), Error);
+    EXPECT_THROW(SyncManager::SerializeParticipantDownload(Download("/../x", {}), false), Error);
+    EXPECT_THROW(SyncManager::SerializeParticipantDownload(Json::object(), false), Error);
+    SyncManager::SerializeParticipantProgressBlockEndItem(TaskConfig::DEMO_PARTICIPANT()->pid, Block("Rest"));
+    EXPECT_THAT(List("system"), IsEmpty());
+}
+
+TEST_F(Resources, OnlyStudiesThatNobodyRefersToAreDeleted) {
+    for (const QString name : {"px@a.b_keep", "pry@c.d", ".pz@e.f.part", "sa.b", "sc.d", "se.f"})
+        Write("system/" + name, "");
+    StudyResource::DeleteOrphans();
+    EXPECT_THAT(List("system", "s*"), ElementsAre("sa.b", "sc.d"));
+}
+
+struct ParticipantSession : Test, TestApp, QObject {
+    ParticipantSession() {
+        Advance(STEP);
+        auto* events = Get<EventNotificationCenter>();
+        events->AddListener("LocalParticipantChangedEvent", this, &ParticipantSession::Changed);
+        events->AddListener("ParticipantLoggedInEvent", this, &ParticipantSession::LoggedIn);
+        events->AddListener("ParticipantLoggedOutCompletelyEvent", this, &ParticipantSession::LoggedOut);
+    }
+    void Changed(const std::any& to) {
+        heard << (std::any_cast<std::shared_ptr<Participant>>(to) ? "set" : "cleared");
+    }
+    void LoggedIn(const std::any&) { heard << "in"; }
+    void LoggedOut(const std::any&) { heard << "out"; }
+    LocalParticipantSession& Local() const { return *Get<Session>()->participantSession; }
+
+    QStringList heard;
+};
+
+TEST_F(ParticipantSession, ALogoutStampsTheMarkedFileAndForgetsOnlyWhenAsked) {
+    Store(PID, "v", true, true);
+    Local().LoginParticipant(Stored(), [&] { heard << "done"; });
+    EXPECT_FALSE(Preferences::GetString("pid").contains("lab1"));
+    clock.SetWall(QDateTime({2024, 1, 31}, {9, 30}, Qt::UTC));
+    Local().LogoutCurrentParticipant(false);
+    EXPECT_EQ(Stored()->lastLogoutTime, "2024-01-31T09:30:00Z");
+    EXPECT_TRUE(SyncManager::IsParticipantOnDevice(PID));
+
+    Restart();
+    EXPECT_EQ(Local().LoggedInPid(), PID);
+    Local().LogoutCurrentParticipant(true);
+    EXPECT_EQ(Local().LoggedInPid(), "");
+    EXPECT_THAT(heard, ElementsAre("set", "in", "done", "cleared"));
+}
+
+TEST_F(ParticipantSession, TheDemoParticipantIsNeverStored) {
+    Local().LoginParticipant(TaskConfig::DEMO_PARTICIPANT());
+    EXPECT_TRUE(Local().IsDemoParticipant());
+    Local().LogoutCurrentParticipant(true);
+    EXPECT_THAT(List("system", "p*"), IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("set", "in", "cleared", "out"));
+
+    Preferences::SetString("pid", "damaged!");
+    EXPECT_EQ(Local().LoggedInPid(), "");
+}
