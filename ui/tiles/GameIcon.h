@@ -40,7 +40,8 @@ public:
 
     bool overrideLock = false; ///< a tap opens it even when it is locked or complete
     QString sceneName;
-    std::shared_ptr<ProgressTracking::TaskProgressTracker> taskTracker; ///< handed to the participant session on opening
+    std::shared_ptr<ProgressTracking::TaskProgressTracker>
+        taskTracker; ///< handed to the participant session on opening
     Session* session = nullptr;
 
 signals:
