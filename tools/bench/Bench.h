@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <functional>
+
+/// Each group of figures is one file that adds itself here, and runs in a process of its own.
+namespace Bench {
+
+bool AddGroup(const QString& name, void (*measure)());
+/// Prints the line "name value".
+void Print(const char* name, double value);
+
+/// Seconds on the monotonic clock, which all processes share.
+double Now();
+/// `share` is 0 to 1.
+double Percentile(QList<double> values, double share);
+/// Runs the event loop until `condition` holds. Fails after `limit` seconds.
+void WaitFor(const std::function<bool()>& condition, double limit = 30);
+void Idle(double seconds);
+
+/// Another program of the build, which reports in lines of "what seconds". It is killed with this object.
+class Child {
+public:
+    explicit Child(const QString& program, const QStringList& arguments = {});
+    ~Child();
+
+    void Send(const QString& line) { process.write(line.toUtf8() + '\n'); }
+    /// The times reported so far under that word.
+    QList<double> Times(const QString& what);
+    qint64 Id() const { return process.processId(); }
+
+private:
+    QProcess process;
+    QStringList lines;
+};
+
+} // namespace Bench
