@@ -181,6 +181,13 @@ TEST_F(BreatheTest, TwoPlayersShareAGoodRoundByTheirMean) {
     }
 }
 
+TEST_F(BreatheTest, TwoPlayersLevelUpOnlyWhenBothHaveThreeGoodRounds) {
+    Enrol("Breathe II", 4, 1, 1, 2);
+    player.PlayTask();
+    EXPECT_THAT(StartCodes(), ElementsAre(51000, 51001, 51002, 51100));
+    EXPECT_EQ(NewRecords().at(0).level, 2);
+}
+
 TEST_F(BreatheTest, ALostSummaryLineIsReportedAfterARoundThatWritesNoRecord) {
     Enrol("Breathe II", 5);
     {

@@ -82,5 +82,6 @@ TaskFrame {
         }
     }
     HiddenPicture { anchors { fill: seats; bottomMargin: scene.footer } }
+    Rectangle { visible: scene.paired; anchors.centerIn: seats; width: seats.spacing; height: seats.height; color: Theme.page }
     RoundBar { id: roundBar; level: game.level }
 }
