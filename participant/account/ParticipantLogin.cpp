@@ -109,7 +109,7 @@ void ParticipantLogin::DidTapLogin() {
 bool ParticipantLogin::CheckInput() {
     FormCheck check;
     check.NotBlank(password, "PasswordErrorBlank");
-    check.NotBlank(email, "EmailErrorBlank");
+    check.NotBlank(email, "ParticipantIdErrorBlank");
     return check.Finish();
 }
 

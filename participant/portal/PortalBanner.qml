@@ -19,7 +19,7 @@ Rectangle {
         id: sunrise
         anchors { top: parent.top; right: parent.right; margins: banner.padding; topMargin: banner.compact ? 20 : Theme.spaceXl }
         source: "qrc:/assets/portal/Sunrise.svg"
-        sourceSize: banner.compact ? Qt.size(56, 56) : Qt.size(80, 80)
+        sourceSize: banner.compact ? Qt.size(52, 52) : Qt.size(68, 68)
     }
     ColumnLayout {
         id: column
