@@ -25,6 +25,9 @@ Item {
     MarkerStream {}
     MarkerInlet {}
     SyncManager {}
+    StudyResource {}
+    PlatformNotificationManager {}
+    StudyNotificationManager {}
 
     Displaynames {}
     Messagegroups {}

@@ -12,6 +12,7 @@
 #include "core/base/EventNotificationCenter.h"
 #include "core/base/SceneManagerUtil.h"
 #include "core/notify/PlatformNotificationManager.h"
+#include "core/notify/StudyNotificationManager.h"
 #include "core/session/Session.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/NetworkUtility.h"
@@ -37,6 +38,7 @@ void APIBehaviour::SetupComponents() {
     Bind(sync, services);
     Bind(session, services);
     Bind(network, services);
+    Bind(studyNotificationManager, services);
     Bind(platformNotificationManager, services);
     Bind(rapi, services);
     Bind(syncApi, services);

@@ -9,6 +9,7 @@ class PlatformNotificationManager;
 class ResearcherSession;
 class SceneManagerUtil;
 class Session;
+class StudyNotificationManager;
 class StudySession;
 class SyncManager;
 class SyncSession;
@@ -41,6 +42,7 @@ protected:
     SyncManager* sync = nullptr;
     Session* session = nullptr;
     NetworkUtility* network = nullptr;
+    StudyNotificationManager* studyNotificationManager = nullptr;
     PlatformNotificationManager* platformNotificationManager = nullptr;
 
     API::Researchers* rapi = nullptr;

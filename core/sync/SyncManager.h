@@ -1,13 +1,69 @@
 #pragma once
 
+#include "core/api/APIDelegate.h"
 #include "core/base/APIBehaviour.h"
 #include "core/sync/ResourceStore.h"
+#include "platform/net/Http.h"
 
-/// Keeps the device's records and data files in step with the backend.
+/// Keeps the device's records and data files in step with the backend. A transfer goes on when the owner of
+/// its callbacks has gone. Nothing is retried.
 class SyncManager : public APIBehaviour, public ResourceStore {
     Q_OBJECT
     QML_ELEMENT
 public:
     /// Posted with a `QVException`.
     static constexpr auto SyncExceptionNotification = "SyncExceptionNotification";
+
+    /// The file's name, its percentage, and the percentage of the files before it.
+    using OnProgress = Callback<const QString&, double, double, const Failure&>;
+    /// The number of files done. A failed file is reported twice: with its error, then with "UnknownError".
+    using OnComplete = Callback<int, const Failure&>;
+    using OnParticipant = Callback<const Failure&, std::shared_ptr<Model::Participant>>;
+
+    struct ParticipantS3OperationContext {
+        QString pid;
+        double fileListProgress = 0;
+        OnProgress onProgress;
+        OnComplete onComplete;
+    };
+    using Context = ParticipantS3OperationContext;
+    enum class S3OpDirection { Upload, Download };
+
+    /// The shared sync account's name and password, enciphered.
+    static QString SyncUser();
+    static QString SyncPass();
+
+    /// Sends the record, then the progress and the biography, then each data file. The biography and each
+    /// data file leave the device once the backend has them; the record and the progress stay.
+    void UploadParticipant(const QString& pid, OnProgress onProgress, OnComplete onComplete);
+    /// Locks the participant to this device and stores them, unless they are stored already.
+    void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
+    /// Fetches the participant's data files into the "user" folder.
+    void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
+    /// Releases the participant from this device, on the backend.
+    void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
+
+    /// The current participant if that is their id, else the stored one, else null.
+    std::shared_ptr<Model::Participant> GetCurrentParticipant(const QString& pid) const;
+
+signals:
+    void OnSyncUploadStart();
+
+private:
+    void UploadParticipantRelatedFiles(const QString& pid, const Context& context);
+    void InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
+                                    const QStringList& urls);
+    void InvokeParticipantS3Downloads(const Context& context, const QStringList& urls);
+    Routine UploadParticipantFilesToS3(Context context, QStringList paths, QStringList urls);
+    Routine DownloadParticipantFilesFromS3(Context context, QStringList urls);
+
+    RoutineOf<Failure> UploadFile(Context context, QString path, QString url);
+    RoutineOf<Failure> DownloadFile(Context context, QString url);
+    RoutineOf<HttpResponse> Transfer(Context context, QString fileName, HttpRequest request,
+                                     S3OpDirection direction);
+    Routine TrackParticipantS3OpProgress(Context context, QString fileName,
+                                         std::shared_ptr<const HttpExchange> request,
+                                         S3OpDirection direction);
+
+    HttpClient http;
 };

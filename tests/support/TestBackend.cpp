@@ -1,6 +1,9 @@
 #include "tests/support/TestBackend.h"
 
 #include "core/api/BaseUrls.h"
+#include "core/session/Session.h"
+#include "core/sync/ResourceStore.h"
+#include "core/util/LSLHelper.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Clock.h"
 #include "tools/devbackend/AppSettings.h"
@@ -152,6 +155,19 @@ void TestBackend::Answer(const QString& part, int status, const QByteArray& body
     faults.prepend({part, status, body});
 }
 
+void TestBackend::LogInAccounts() {
+    SessionService<SyncSession>()->Cache(DevBackend::OptionsFromSettings({}).syncUser, SyncLogin());
+    SessionService<ResearcherSession>()->Cache(researcher, ResearcherLogin());
+}
+
+void TestBackend::LogInParticipant(const QString& pid, bool keep) {
+    const Json answer =
+        LogIn("/participants/login", {{"pid", pid}, {"pass", password}, {"did", LSLHelper::StreamName()}},
+              DevBackend::Text(SyncLogin()["idToken"], "jwtToken"));
+    SessionService<LocalParticipantSession>()->LoginParticipant(
+        ResourceStore::SerializeParticipantDownload(answer, keep));
+}
+
 Json TestBackend::SyncLogin() {
     const DevBackend::Options options = DevBackend::OptionsFromSettings({});
     return LogIn("/sync/login", {{"pid", options.syncUser}, {"pass", options.syncPassword}});
@@ -161,9 +177,11 @@ Json TestBackend::ResearcherLogin() {
     return LogIn("/researchers/login", {{"rid", researcher}, {"password", researcherPassword}});
 }
 
-Json TestBackend::LogIn(const QString& path, const Json& body) {
-    const DevBackend::Response response = backend->Handle(
-        {.method = "POST", .path = "/stable" + path, .body = QByteArray::fromStdString(body.dump())});
+Json TestBackend::LogIn(const QString& path, const Json& body, const QString& token) {
+    const DevBackend::Response response = backend->Handle({.method = "POST",
+                                                           .path = "/stable" + path,
+                                                           .authorization = token.toUtf8(),
+                                                           .body = QByteArray::fromStdString(body.dump())});
     EXPECT_EQ(response.status, 200);
     return Json::parse(response.body.toStdString());
 }

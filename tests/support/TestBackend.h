@@ -67,7 +67,12 @@ public:
     void Answer(const QString& part, int status, const QByteArray& body = {});
     void Heal() { faults.clear(); }
 
-    /// Answers that `LoginSession::Cache` takes, for tests that skip the login screens.
+    /// Logs the running `TestApp` in as the sync account and as the sample researcher, without any screen.
+    void LogInAccounts();
+    /// Stores the participant, their study and their progress on the running `TestApp`'s device as an online
+    /// login does, and makes them current. `keep` marks them as placed there by a researcher.
+    void LogInParticipant(const QString& pid, bool keep = false);
+    /// Answers that `LoginSession::Cache` takes.
     Json SyncLogin();
     Json ResearcherLogin();
 
@@ -81,7 +86,7 @@ private:
         QByteArray body;
     };
 
-    Json LogIn(const QString& path, const Json& body);
+    Json LogIn(const QString& path, const Json& body, const QString& token = {});
 
     QTemporaryDir folder;
     QList<Fault> faults;

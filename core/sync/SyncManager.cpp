@@ -1,0 +1,136 @@
+#include "core/sync/SyncManager.h"
+
+#include "core/api/Participants.h"
+#include "core/base/EventNotificationCenter.h"
+#include "core/model/Participant.h"
+#include "core/model/ParticipantBio.h"
+#include "core/model/ParticipantProgressRecord.h"
+#include "core/model/ParticipantUpdate.h"
+#include "core/session/LocalParticipantSession.h"
+#include "core/sync/LocalData.h"
+#include "core/util/LSLHelper.h"
+#include "core/util/TimeKeeper.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/records/RecordJson.h"
+
+#include <QDir>
+
+using Model::Participant;
+
+namespace {
+
+QFileInfoList DataFilesOf(const QString& pid) {
+    const QString prefix = LSLHelper::PrefixFor(pid);
+    QFileInfoList files =
+        QDir(Persistence::DirPath(Persistence::USER_DIR)).entryInfoList(QDir::Files, QDir::Name);
+    // One participant's prefix can be the start of another's.
+    files.removeIf([&](const QFileInfo& file) {
+        return !file.fileName().startsWith(prefix + '_') && !file.fileName().startsWith(prefix + '.');
+    });
+    return files;
+}
+
+} // namespace
+
+QString SyncManager::SyncUser() {
+    return BuildSettings::Get().Text("syncUser");
+}
+
+QString SyncManager::SyncPass() {
+    return BuildSettings::Get().Text("syncPass");
+}
+
+std::shared_ptr<Participant> SyncManager::GetCurrentParticipant(const QString& pid) const {
+    const auto& current = participantSession->CurrentParticipant();
+    return current && current->pid == pid ? current : DeserializeResource<Participant>(PARTICIPANT, pid);
+}
+
+void SyncManager::UploadParticipant(const QString& pid, OnProgress onProgress, OnComplete onComplete) {
+    std::optional<Model::ParticipantUpdate> update;
+    const Failure unreadable = TryLocalData([&] {
+        if (const auto participant = GetCurrentParticipant(pid))
+            update.emplace(*participant);
+    });
+    if (!update)
+        return onComplete(0, unreadable.value_or(QVException("ParticipantNotOnDevice")));
+
+    emit OnSyncUploadStart();
+    const Context context{pid, 0, std::move(onProgress), std::move(onComplete)};
+    const auto updated = [this, context](const Failure& error, const Json&) {
+        if (error)
+            context.onComplete(0, error);
+        else
+            UploadParticipantRelatedFiles(context.pid, context);
+    };
+    papi->UpdateItem(update->pid, Records::ToJson(*update), {this, updated});
+}
+
+void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Context& context) {
+    LSLHelper::syncAt() = TimeKeeper::FileStamp();
+
+    Model::ParticipantProgressRecord progress{.pid = pid};
+    Json bio = Json::object();
+    const Failure unreadable = TryLocalData([&] {
+        progress.items = ProgressOf(pid);
+        if (const auto stored = DeserializeResource<Model::ParticipantBio>(PARTICIPANTBIO, pid))
+            bio = Records::ToJson(*stored);
+    });
+    if (unreadable)
+        return context.onComplete(0, unreadable);
+
+    QStringList paths, names;
+    for (const QFileInfo& file : DataFilesOf(pid)) {
+        paths << file.filePath();
+        names << file.fileName().remove(' ');
+    }
+
+    const auto saved = [this, context, paths](const Failure& error, const Json& answer) {
+        if (error)
+            return context.onComplete(0, error);
+        TryLocalData([&] { DeleteResource(PARTICIPANTBIO, context.pid); }); // at worst it is sent again
+        InvokeParticipantS3Uploads(context, paths, Participant::ParseSaveParticipantStateResponse(answer));
+    };
+    papi->SaveParticipantState(pid, Records::ToJson(progress), bio, names, {this, saved});
+}
+
+void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete) {
+    const auto completeWith = [onComplete](const auto& read) {
+        std::shared_ptr<Participant> participant;
+        const Failure error = TryLocalData([&] { participant = read(); });
+        onComplete(error, participant);
+    };
+    if (ResourceExists(PARTICIPANT, pid))
+        return completeWith([&] { return DeserializeResource<Participant>(PARTICIPANT, pid); });
+
+    const auto answered = [=, this](const Failure& error, const Json& answer) {
+        if (error) {
+            eventNotificationCenter->Notify(SyncExceptionNotification, *error);
+            onComplete(error, nullptr);
+        } else if (Records::Member(answer, "participant").is_null()) {
+            Log::Warning("No response from server for {0}", pid);
+            onComplete(QVException("UnknownError"), nullptr);
+        } else {
+            completeWith([&] { return SerializeParticipantDownload(answer, keep); });
+        }
+    };
+    papi->ReadParticipantStateAndLockToDevice(pid, LSLHelper::StreamName(), {this, answered});
+}
+
+void SyncManager::DownloadParticipantS3Files(const QString& pid, OnProgress onProgress,
+                                             OnComplete onComplete) {
+    const Context context{pid, 0, std::move(onProgress), std::move(onComplete)};
+    const auto answered = [this, context](const Failure& error, const Json& answer) {
+        if (error)
+            context.onComplete(0, error);
+        else
+            InvokeParticipantS3Downloads(context, Participant::ParseReadS3SignedUrlsResponse(answer));
+    };
+    papi->ReadS3SignedUrls(pid, {this, answered});
+}
+
+void SyncManager::LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete) {
+    const auto answered = [onComplete](const Failure& error, const Json&) {
+        onComplete(error ? Failure(QVException(error->message)) : std::nullopt);
+    };
+    papi->Logout(pid, {this, answered});
+}

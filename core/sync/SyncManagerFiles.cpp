@@ -1,0 +1,104 @@
+// The part of SyncManager that moves data files to and from their signed URLs.
+#include "core/sync/LocalData.h"
+#include "core/sync/SyncManager.h"
+#include "core/util/MathUtils.h"
+#include "platform/storage/Files.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr double PAUSE_AFTER_FILE = 1.0;
+constexpr double PROGRESS_INTERVAL = 0.05;
+
+void ReportFailedFile(const SyncManager::Context& context, int filesDone, const Failure& error) {
+    context.onComplete(filesDone, error);
+    context.onComplete(filesDone, QVException("UnknownError"));
+}
+
+bool StaysInFolder(const QString& name) {
+    const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
+    return !name.isEmpty() && Files::IsSafeName(decoded) && !name.contains(':'); // "C:x" is a path on Windows
+}
+
+} // namespace
+
+void SyncManager::InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
+                                             const QStringList& urls) {
+    StartRoutine(UploadParticipantFilesToS3(context, paths, urls));
+}
+
+void SyncManager::InvokeParticipantS3Downloads(const Context& context, const QStringList& urls) {
+    StartRoutine(DownloadParticipantFilesFromS3(context, urls));
+}
+
+Routine SyncManager::UploadParticipantFilesToS3(Context context, QStringList paths, QStringList urls) {
+    const int total = int(std::min(paths.size(), urls.size()));
+    for (int i = 0; i < total; ++i) {
+        context.fileListProgress = MathUtils::Ratio(i, total);
+        if (const Failure error = co_await UploadFile(context, paths[i], urls[i]))
+            co_return ReportFailedFile(context, i, error);
+    }
+    context.onComplete(total, total < paths.size() ? Failure(QVException("UnknownError")) : std::nullopt);
+}
+
+Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList urls) {
+    const int total = int(urls.size());
+    for (int i = 0; i < total; ++i) {
+        context.fileListProgress = MathUtils::Ratio(i, total);
+        if (const Failure error = co_await DownloadFile(context, urls[i]))
+            co_return ReportFailedFile(context, i, error);
+    }
+    context.onComplete(total, std::nullopt);
+}
+
+RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QString url) {
+    HttpRequest request{.method = HttpRequest::Method::Put, .url = url};
+    if (const Failure unreadable = TryLocalData([&] { request.body = Files::Read(path); }))
+        co_return unreadable;
+
+    const HttpResponse response =
+        co_await Transfer(context, QFileInfo(path).fileName(), request, S3OpDirection::Upload);
+    if (!response.error.isEmpty())
+        co_return QVException(response.error);
+
+    // A file that was written to meanwhile, as a recorder's may be, stays for the next upload.
+    TryLocalData([&] {
+        if (Files::Read(path) == request.body)
+            Files::Remove(path);
+    });
+    co_return std::nullopt;
+}
+
+RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url) {
+    const QString name = url.section('?', 0, 0).section('/', -1);
+    if (!StaysInFolder(name))
+        co_return QVException("InvalidFileName");
+
+    const HttpRequest request{.method = HttpRequest::Method::Get, .url = url};
+    const HttpResponse response = co_await Transfer(context, name, request, S3OpDirection::Download);
+    if (!response.error.isEmpty())
+        co_return QVException(response.error);
+    co_return TryLocalData(
+        [&] { Persistence::WriteFile(Persistence::FilePath(Persistence::USER_DIR, name), response.body); });
+}
+
+RoutineOf<HttpResponse> SyncManager::Transfer(Context context, QString fileName, HttpRequest request,
+                                              S3OpDirection direction) {
+    const auto exchange = http.Send(request);
+    StartRoutine(TrackParticipantS3OpProgress(context, fileName, exchange, direction));
+    co_await WaitUntil([&] { return exchange->isDone; });
+    co_await WaitForSeconds(PAUSE_AFTER_FILE);
+    co_return exchange->response;
+}
+
+Routine SyncManager::TrackParticipantS3OpProgress(Context context, QString fileName,
+                                                  std::shared_ptr<const HttpExchange> request,
+                                                  S3OpDirection direction) {
+    while (!request->isDone) {
+        const double share = direction == S3OpDirection::Upload ? request->sent : request->received;
+        context.onProgress(fileName, std::max(1.0, share * 100), context.fileListProgress, std::nullopt);
+        co_await WaitForSeconds(PROGRESS_INTERVAL);
+    }
+    context.onProgress(fileName, 100, context.fileListProgress, std::nullopt);
+}

@@ -1,0 +1,292 @@
+#include "core/base/EventNotificationCenter.h"
+#include "core/model/Participant.h"
+#include "core/model/ParticipantBio.h"
+#include "core/model/Study.h"
+#include "core/session/Session.h"
+#include "core/sync/StudyResource.h"
+#include "core/sync/SyncManager.h"
+#include "core/util/LSLHelper.h"
+#include "tests/support/RawServer.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/TestBackend.h"
+#include "tools/devbackend/Backend.h"
+
+#include <QTcpSocket>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ResourceStore::Resource;
+
+namespace {
+
+constexpr auto NOT_RIGHT = "0 Something isn't right. Try again later.";
+
+struct Listener : QObject {
+    void Hear(const std::any& payload) { errors << std::any_cast<QVException>(payload).message; }
+    QStringList errors;
+};
+
+class SyncTest : public testing::Test, public TestApp {
+protected:
+    SyncTest() {
+        backend.LogInAccounts();
+        backend.LogInParticipant(pid);
+        Get<EventNotificationCenter>()->AddListener(SyncManager::SyncExceptionNotification, &listener,
+                                                    &Listener::Hear);
+    }
+
+    /// Three data files, a biography and a finished block.
+    void Play() {
+        for (const auto& [name, bytes] : files)
+            Write("user/" + name, bytes);
+        Model::ParticipantBio bio{.pid = pid, .firstName = "Ada"};
+        SyncManager::SerializeResource(PARTICIPANTBIO, pid, bio, true, false);
+        SyncManager::SerializeParticipantProgressBlockEndItem(
+            pid, {pid, "Baseline", "MiddleFishII", 0, -1, -1, "then"});
+    }
+
+    /// Each completion report, as "filesDone message".
+    QStringList Run(auto operation, const std::function<void()>& meanwhile = {}) {
+        QStringList reports;
+        QObject screen;
+        const auto onProgress = [&](const QString& name, double file, double list, const Failure&) {
+            progress << Format("{0} {1} {2}", name, file, list);
+            if (meanwhile)
+                meanwhile();
+        };
+        const auto onComplete = [&](int done, const Failure& error) {
+            reports << Format("{0} {1}", done, error ? error->message : "ok");
+        };
+        (Get<SyncManager>()->*operation)(pid, {&screen, onProgress}, {&screen, onComplete});
+        Advance(5s);
+        return reports;
+    }
+    QStringList Upload() { return Run(&SyncManager::UploadParticipant); }
+    QStringList Download() { return Run(&SyncManager::DownloadParticipantS3Files); }
+
+    void AnswerUrls(const QString& call, const QStringList& urls) {
+        backend.Answer(call, 200, Json{{"urls", urls}}.dump().c_str());
+    }
+    QString UploadUrl(int index) { return backend.Server().files.SignedUrl("PUT", pid, Announced(index)); }
+    QString Announced(int index) const { return QString(files[index].first).remove(' '); }
+
+    /// The first `sent` files are whole on the server alone, and the others whole on the device alone.
+    void ExpectSent(int sent) {
+        EXPECT_EQ(backend.Files(pid).size(), sent);
+        EXPECT_EQ(List("user", "lab1_samplestudy[_.]*").size(), files.size() - sent);
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_TRUE((i < sent ? backend.File(pid, Announced(i)) : Read("user/" + files[i].first)) ==
+                        files[i].second)
+                << i;
+    }
+
+    TestBackend backend;
+    const QString pid = backend.pids[0];
+    const QList<std::pair<QString, QByteArray>> files{
+        {"lab1_samplestudy.xdf", QByteArray("\0\xff\r\n", 4)},
+        {"lab1_samplestudy_1_face off_1.csv", QByteArray(3'000'000, 'x')},
+        {"lab1_samplestudy_1_rest,\"2\".csv", ""}};
+    QStringList progress;
+    Listener listener;
+};
+
+TEST_F(SyncTest, AnUploadMovesTheParticipantsOwnFilesAndKeepsTheRecords) {
+    Play();
+    Write("user/lab1_samplestudy2_1_rest_1.csv", "someone else's");
+    Get<LocalParticipantSession>()->CurrentParticipant()->hasAccessedSettings = true;
+    LSLHelper::syncAt() = "earlier";
+
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    ExpectSent(3);
+    EXPECT_THAT(List("user"), ElementsAre("lab1_samplestudy2_1_rest_1.csv"));
+    EXPECT_EQ(backend.ParticipantOf(pid)["hasAccessedSettings"], true);
+    EXPECT_EQ(backend.ProgressOf(pid)[0]["task"], "MiddleFishII");
+    EXPECT_EQ(backend.BioOf(pid)["firstName"], "Ada");
+    EXPECT_THAT(List("system", "p*"), ElementsAre("p" + pid, "pr" + pid));
+    EXPECT_EQ(LSLHelper::syncAt(), "20250305090000");
+    EXPECT_EQ(progress.mid(2, 2), (QStringList{files[1].first + " 1 33.33", files[1].first + " 100 33.33"}));
+
+    EXPECT_THAT(Upload(), ElementsAre("0 ok"));
+    EXPECT_EQ(backend.BioOf(pid)["firstName"], "Ada");
+}
+
+TEST_F(SyncTest, AFailedCallDeletesNothingAndTheNextUploadFinishes) {
+    Play();
+    const std::tuple<int, const char*, const char*> faults[] = {
+        {0, "", "0 Connection closed"},
+        {403, R"({"message":"Forbidden"})", "0 Forbidden"},
+        {500, "{}", NOT_RIGHT},
+        {502, "", NOT_RIGHT},
+        {200, "<html>", NOT_RIGHT}};
+    for (const char* call : {"PUT /participants/", "saveParticipantState"}) {
+        for (const auto& [status, body, report] : faults) {
+            SCOPED_TRACE(Format("{0} {1}", call, status));
+            backend.Answer(call, status, body);
+            EXPECT_THAT(Upload(), ElementsAre(report));
+            ExpectSent(0);
+            EXPECT_TRUE(SyncManager::ResourceExists(PARTICIPANTBIO, pid));
+        }
+        backend.Heal();
+    }
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    ExpectSent(3);
+}
+
+TEST_F(SyncTest, AFailedFileStaysWithThoseAfterItAndTheNextUploadFinishes) {
+    RawServer closed, cutting;
+    const QString refusing = closed.Origin();
+    closed.Close();
+    cutting.cutsRequests = true;
+    const auto sendSecondTo = [&](const QString& url) {
+        AnswerUrls("saveParticipantState", {UploadUrl(0), url + "?signature=SECRET", UploadUrl(2)});
+    };
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"Connection refused", [&] { sendSecondTo(refusing); }},
+        {"", [&] { sendSecondTo(cutting.Origin()); }}, // the text depends on when the cut is noticed
+        {"not secure", [&] { sendSecondTo("http://storage.invalid/a.csv"); }},
+        {"403", [&] { sendSecondTo(UploadUrl(1).section('?', 0, 0)); }},
+        {"500", [&] { backend.Answer("faceoff", 500, "<html>"); }},
+        {"502", [&] { backend.Answer("faceoff", 502); }},
+    };
+    for (const auto& [text, arrange] : faults) {
+        SCOPED_TRACE(text);
+        backend.Server().files.RemoveAll(pid);
+        Play();
+        arrange();
+        const QStringList reports = Upload();
+        ASSERT_THAT(reports, ElementsAre(testing::Ne("1 ok"), "1 UnknownError"));
+        EXPECT_TRUE(reports[0].contains(text) && !reports[0].contains("SECRET")) << reports[0];
+        ExpectSent(1);
+
+        backend.Heal();
+        EXPECT_THAT(Upload(), ElementsAre("2 ok"));
+        ExpectSent(3);
+    }
+}
+
+TEST_F(SyncTest, TheBackendKeepsNothingOfABodyThatWasCutShort) {
+    const QUrl url(UploadUrl(0));
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), url.port());
+    socket.write("PUT " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                 " HTTP/1.1\r\nContent-Length: 9\r\n\r\nhalf");
+    ASSERT_TRUE(socket.waitForBytesWritten());
+    socket.close();
+    EXPECT_THAT(Download(), ElementsAre("0 ok"));
+    EXPECT_EQ(backend.CountCalls("/storage/"), 0);
+}
+
+TEST_F(SyncTest, ClosingTheAppInTheMiddleOfAFileLosesNothing) {
+    Play();
+    bool sending = false;
+    Get<SyncManager>()->UploadParticipant(pid, {&listener, [&](auto&&...) { sending = true; }}, {});
+    WaitFor([&] { return sending; });
+    Restart();
+    EXPECT_EQ(List("user").size(), 3);
+
+    backend.LogInAccounts();
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    ExpectSent(3);
+}
+
+TEST_F(SyncTest, TooFewUrlsIsAFailureAndTooManyIsNot) {
+    Play();
+    AnswerUrls("saveParticipantState", {UploadUrl(0)});
+    EXPECT_THAT(Upload(), ElementsAre("1 UnknownError"));
+    ExpectSent(1);
+    AnswerUrls("saveParticipantState", {UploadUrl(1), UploadUrl(2), UploadUrl(0)});
+    EXPECT_THAT(Upload(), ElementsAre("2 ok"));
+    ExpectSent(3);
+}
+
+TEST_F(SyncTest, FilesThatChangeOrGoDuringTheUploadAreNotTakenForSent) {
+    Play();
+    const auto interfere = [&] {
+        Write("user/" + files[0].first, "grown");
+        QFile::remove(device.DataFolder() + "/user/" + files[1].first);
+    };
+    EXPECT_THAT(Run(&SyncManager::UploadParticipant, interfere),
+                ElementsAre("1 LocalDataError", "1 UnknownError"));
+    EXPECT_THAT(List("user"), ElementsAre(files[0].first, files[2].first));
+}
+
+TEST_F(SyncTest, ADamagedOrMissingRecordIsReportedAndReplacesNoProgress) {
+    Write("system/pr" + pid, "not a log at all");
+    EXPECT_THAT(Upload(), ElementsAre("0 LocalDataError"));
+    EXPECT_EQ(backend.CountCalls("saveParticipantState"), 0);
+
+    Get<LocalParticipantSession>()->LogoutCurrentParticipant(true);
+    SyncManager::DeleteResource(PARTICIPANT, pid);
+    EXPECT_THAT(Upload(), ElementsAre("0 ParticipantNotOnDevice"));
+}
+
+TEST_F(SyncTest, ADownloadReplacesAFileOnlyWithAWholeOneInsideTheUserFolder) {
+    backend.AddFile(pid, "a.csv", "first");
+    backend.AddFile(pid, "b.csv", "second");
+    Write("user/b.csv", "good");
+    backend.Answer("b.csv", 500, "error page");
+    EXPECT_THAT(Download(), ElementsAre("1 HTTP 500 Internal Server Error", "1 UnknownError"));
+    EXPECT_EQ(Read("user/a.csv"), "first");
+
+    RawServer storage;
+    storage.answer = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf";
+    AnswerUrls("s3SignedUrls", {storage.Origin() + "/b.csv?key=x/y"});
+    EXPECT_THAT(Download(), ElementsAre("0 Connection closed", "0 UnknownError"));
+    EXPECT_EQ(Read("user/b.csv"), "good");
+
+    storage.Answer(200, "planted");
+    for (const char* name : {"", "?x", "..", "..\\x", "..%2Fx", "C:x"}) {
+        AnswerUrls("s3SignedUrls", {storage.Origin() + "/files/" + name});
+        EXPECT_THAT(Download(), ElementsAre("0 InvalidFileName", "0 UnknownError")) << name;
+    }
+
+    backend.Heal();
+    EXPECT_THAT(Download(), ElementsAre("2 ok"));
+    EXPECT_EQ(Read("user/b.csv"), "second");
+    EXPECT_THAT(List("user"), ElementsAre("a.csv", "b.csv"));
+}
+
+TEST_F(SyncTest, AResearcherPlacesAParticipantOnTheDeviceUntilLogout) {
+    const QString other = backend.pids[1];
+    const auto download = [&] {
+        QString outcome;
+        Get<SyncManager>()->DownloadParticipant(other, true,
+                                                {&listener, [&](const Failure& error, auto participant) {
+                                                     outcome = error ? error->message : participant->pid;
+                                                 }});
+        Advance(50ms);
+        return outcome;
+    };
+    backend.SetParticipant(other, {{"device", "elsewhere"}});
+    EXPECT_EQ(download(), "ParticipantLockedToAnotherDevice");
+    EXPECT_THAT(listener.errors, ElementsAre("ParticipantLockedToAnotherDevice"));
+
+    Get<SyncManager>()->LogoutParticipant(other, {});
+    Advance(50ms);
+    backend.Answer("downloadToDevice", 200, "{}");
+    EXPECT_EQ(download(), "UnknownError");
+    backend.Heal();
+    EXPECT_EQ(download(), other);
+    EXPECT_TRUE(SyncManager::IsParticipantOnDevice(other));
+    EXPECT_EQ(backend.ParticipantOf(other)["device"], "labpc");
+
+    backend.calls.clear();
+    EXPECT_EQ(download(), other);
+    EXPECT_THAT(backend.calls, IsEmpty());
+}
+
+TEST_F(SyncTest, RefreshingTheStudiesGoesOnAfterAFailure) {
+    for (const QString& sid : {QString("gone.study"), backend.sid})
+        SyncManager::SerializeResource(STUDY, sid, Model::Study(sid), true, false);
+    bool finished = false;
+    Get<StudyResource>()->RefreshStudyCache({&listener, [&](const Failure& error) { finished = !error; }});
+    WaitFor([&] { return finished; });
+
+    EXPECT_EQ(listener.errors.size(), 1);
+    EXPECT_TRUE(SyncManager::ResourceExists(STUDY, "gone.study"));
+    const auto sample = SyncManager::DeserializeResource<Model::Study>(STUDY, backend.sid);
+    EXPECT_TRUE(sample->IsValid().isValid);
+    EXPECT_EQ(sample->DefaultSchedule()->MaxSessions(), 3);
+}
+
+} // namespace
