@@ -3,9 +3,12 @@
 #include "core/base/ComponentExtensions.h"
 #include "core/base/Fade.h"
 #include "core/base/SceneManagerUtil.h"
+#include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/session/Session.h"
+#include "core/sync/SyncManager.h"
 #include "core/util/Clipboard.h"
+#include "core/util/NetworkUtility.h"
 #include "platform/loop/Tween.h"
 #include "ui/dialogs/DataPathDialog.h"
 #include "ui/menu/FileBrowser.h"
@@ -63,6 +66,11 @@ void SlideMenu::Hide(Callback<bool> onComplete) {
     });
 }
 
+void SlideMenu::Dismiss() {
+    if (IsActive(Item()))
+        Hide();
+}
+
 void SlideMenu::OpenDataFolder() {
     const QString folder = Device::Get().DataFolder() + "/user";
     const bool canOpen = FileBrowser::IsInMacOS() || FileBrowser::IsInWinOS();
@@ -88,9 +96,82 @@ void SlideMenu::Render() {
 }
 
 void SlideMenu::LoginOrShowAssessmentPortal() {
-    scene->LoadScene("ParticipantLogin");
+    const auto& current = session->participantSession->CurrentParticipant();
+    if (!current) {
+        scene->LoadScene("ParticipantLogin");
+        return;
+    }
+    session->participantSession->sessionTracker = nullptr;
+    const bool hasBio =
+        current->hasBio || SyncManager::ResourceExists(SyncManager::PARTICIPANTBIO, current->pid);
+    scene->LoadScene(hasBio ? "AssessmentPortal" : "ParticipantBio");
 }
 
 void SlideMenu::Logout() {
-    Hide();
+    if (isLoggingOut)
+        return;
+    const auto& current = session->participantSession->CurrentParticipant();
+    if (!current) {
+        Hide();
+        return;
+    }
+    isLoggingOut = true;
+    if (NetworkUtility::IsUserOnline() && !TaskConfig::IsDemoParticipant(current->pid) &&
+        !SyncManager::ShouldKeepResource(SyncManager::PARTICIPANT, current->pid))
+        Upload(current->pid);
+    else
+        Hide({this, [this](bool) { LogoutLocally(); }});
+}
+
+void SlideMenu::LogoutLocally() {
+    isLoggingOut = false;
+    session->participantSession->LogoutCurrentParticipant(true);
+    scene->LoadScene("ParticipantLogin");
+}
+
+void SlideMenu::Upload(const QString& pid) {
+    ExtensionMethods::FadeOut(responseError, {.killCurrentAnimation = true});
+    ExtensionMethods::FadeIn(syncProgress->Item(), {.killCurrentAnimation = true});
+    ShowProgress(0, 0);
+    const auto onProgress = [this](const QString&, double file, double list, const Failure& error) {
+        if (error)
+            ShowError(*error);
+        else
+            ShowProgress(file, list);
+    };
+    const auto onComplete = [=, this](int, const Failure& error) {
+        ExtensionMethods::KillAnimation(syncProgress->Item());
+        Anim::FadeAway(syncProgress->Item());
+        if (error) {
+            isLoggingOut = false;
+            ShowError(*error);
+        } else {
+            DidUpload(pid);
+        }
+    };
+    sync->UploadParticipant(pid, {this, onProgress}, {this, onComplete});
+}
+
+void SlideMenu::DidUpload(const QString& pid) {
+    syncProgress->SetAnimateProgress(false);
+    ShowProgress(100, 100);
+    session->participantSession->LogoutCurrentParticipant(true);
+    SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);
+    SyncManager::DeleteResource(SyncManager::PARTICIPANTPROGRESSRECORD, pid);
+    // The data are safe and the device has let go, so a refusal changes nothing.
+    const auto leave = [this](const Failure&) {
+        scene->LoadScene("ParticipantLogin");
+        Dismiss();
+    };
+    sync->LogoutParticipant(pid, {this, leave});
+}
+
+void SlideMenu::ShowProgress(double file, double fileList) {
+    syncProgress->Inner()->SetProgress(file);
+    syncProgress->Outer()->SetProgress(fileList);
+}
+
+void SlideMenu::ShowError(const QVException& error) {
+    ComponentExtensions::SetLocalizedText(responseError, error.message, error.messageParams);
+    ExtensionMethods::FadeIn(responseError, {.killCurrentAnimation = true});
 }

@@ -6,6 +6,7 @@
 
 class DataPathDialog;
 class Toast;
+struct QVException;
 
 /// The panel that slides in from the left: who is logged in, and the ways to other screens.
 /// `SlideMenuView` is its look.
@@ -32,7 +33,8 @@ public:
     void Show();
     /// Takes it out and deactivates it; `onComplete` then gets true.
     void Hide(Callback<bool> onComplete = {});
-    Q_INVOKABLE void Dismiss() { Hide(); }
+    /// `Hide`, unless it is hidden already.
+    Q_INVOKABLE void Dismiss();
 
     void LoginOrShowAssessmentPortal();
     /// Redraws the block that shows who is logged in.
@@ -45,8 +47,15 @@ protected:
 private:
     void BindButtons();
     void OpenDataFolder();
+    /// Uploads the participant's data first, where that is possible and wanted.
     void Logout();
+    void LogoutLocally();
+    void Upload(const QString& pid);
+    void DidUpload(const QString& pid);
+    void ShowProgress(double file, double fileList);
+    void ShowError(const QVException& error);
 
+    bool isLoggingOut = false;
     DataPathDialog* dataPathDialog = nullptr;
     Toast* toast = nullptr;
     DoubleRadialProgressBar* syncProgress = nullptr;

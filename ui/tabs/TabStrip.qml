@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tolvane.Ui
 
-// A TabGroup's row of tabs: `tabs: [TabItem { caption: "Sleep"; page: sleepPage }, ...]`.
+// A TabGroup's row of tabs: `tabs: [TabItem { caption: "Home"; page: homePage }, ...]`.
 Rectangle {
     id: strip
 
