@@ -1,0 +1,11 @@
+import QtQuick
+import Tolvane.Platform
+import Tolvane.Researcher
+import Tolvane.Ui
+
+// A dropdown that rests on a prompt.
+Dropdown {
+    model: [labelKey]
+    implicitHeight: Theme.touch
+    captionOf: option => option === labelKey ? Tr.text(option) : option
+}
