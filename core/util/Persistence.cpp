@@ -4,9 +4,10 @@
 #include "platform/base/Format.h"
 #include "platform/crypto/Ciphers.h"
 #include "platform/device/Device.h"
+#include "platform/media/Assets.h"
 #include "platform/storage/Files.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 namespace Persistence {
 namespace {
@@ -64,11 +65,10 @@ QString ReadTextFile(const QString& dir, const QString& fileName) {
 }
 
 QString LoadTextFromResource(const QString& resourcePath) {
-    const QFileInfo stem(":/assets/" + resourcePath);
-    const QFileInfoList found = stem.dir().entryInfoList({stem.fileName() + ".*"}, QDir::Files);
-    if (found.isEmpty())
+    const QString file = Assets::FileName(resourcePath);
+    if (file.isEmpty())
         throw Error(Format("There is no resource \"{0}\".", resourcePath));
-    return Files::ReadText(found.first().filePath());
+    return Files::ReadText(file);
 }
 
 QByteArray Encrypt(QByteArrayView plain) {

@@ -65,6 +65,10 @@ void QVGameBase::SetupComponents() {
     dialogOkButton.OnClick({this, &QVGameBase::DidTapDialogOkButton});
     dialogYesButton.OnClick({this, &QVGameBase::DidTapDialogYesButton});
     dialogNoButton.OnClick({this, &QVGameBase::DidTapDialogNoButton});
+    if ((performancePanel = TryChild("State/Performance"))) {
+        performanceOkButton = FindChild(performancePanel, "Dialog Buttons/Ok");
+        performanceOkButton.OnClick({this, &QVGameBase::DidTapPerformanceOk});
+    }
 
     const QQuickItem* services = Find("Session");
     marker = TryGetComponent<MarkerStream>(services);
@@ -95,6 +99,8 @@ void QVGameBase::OnFrame() {
         DidTapStart();
     else if (IsSpaceOrReturnPressed() && IsActiveInScene(dialogOkButton))
         DidTapDialogOkButton();
+    else if (IsSpaceOrReturnPressed() && IsActiveInScene(performanceOkButton))
+        DidTapPerformanceOk();
     else if (IsYesPressed() && IsActiveInScene(dialogYesButton))
         DidTapDialogYesButton();
     else if (IsNoPressed() && IsActiveInScene(dialogNoButton))

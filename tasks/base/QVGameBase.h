@@ -68,6 +68,8 @@ public:
     void DidTapDialogOkButton() { FadeToStart(); }
     void DidTapDialogYesButton();
     void DidTapDialogNoButton();
+    /// Ok on "State/Performance", the panel that some tasks show in place of the block-complete panel.
+    virtual void DidTapPerformanceOk() { FadeToStart(); }
 
     State state = State::None;
     /// A pause has been asked for; the trial routine stops at its next check.
@@ -143,10 +145,11 @@ protected:
     QQuickItem* startStatePanel = nullptr;
     QQuickItem* gameStatePanel = nullptr;
     QQuickItem* blockCompletePanel = nullptr;
+    QQuickItem* performancePanel = nullptr; ///< optional
     QQuickItem* pausePanel = nullptr;
     QQuickItem* progressPanel = nullptr;
     Label instructionText, performanceText;
-    Button startButtonGo, dialogOkButton, dialogYesButton, dialogNoButton;
+    Button startButtonGo, dialogOkButton, dialogYesButton, dialogNoButton, performanceOkButton;
 
 private:
     void SetupComponents();

@@ -10,6 +10,7 @@ Item {
     property string instructionKey: task + "Instructions"
     property alias illustration: illustration.data
     property alias actions: actions.data
+    property alias startButton: startButton
     readonly property real columnWidth: 560
 
     anchors.fill: parent
@@ -47,6 +48,6 @@ Item {
         width: Math.min(panel.columnWidth, parent.width - 2 * Theme.spaceL)
         spacing: Theme.spaceM
 
-        AppButton { objectName: "StartButton"; key: "Start"; Layout.fillWidth: true; implicitHeight: 56 }
+        AppButton { id: startButton; objectName: "StartButton"; key: "Start"; Layout.fillWidth: true; implicitHeight: 56 }
     }
 }

@@ -17,6 +17,7 @@ Rectangle {
     property alias backdrop: backdrop.data // behind the whole game panel
     property alias results: results.data // on the block-complete panel
     property alias panels: panels.data // further panels of "State"
+    property alias dialogs: dialogs.data
     readonly property bool compact: width < Theme.compactBelow
     // The side of the largest square that fits the field. Stimuli take their sizes from it.
     readonly property real unit: Math.min(field.width, field.height, 760)
@@ -91,6 +92,7 @@ Rectangle {
         PausePanel { objectName: "Pause" }
     }
 
+    Item { id: dialogs; z: 30; anchors.fill: parent }
     MessageView {
         objectName: "LostData"
         iconName: "warning"

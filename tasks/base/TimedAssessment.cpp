@@ -77,6 +77,10 @@ AccuracyMetrics TimedAssessment::ComputeMetrics() const {
     return AccuracyMetrics(accuracies.count(true), accuracies.count(false));
 }
 
+int TimedAssessment::ResponseWindowOr(double fixedSeconds) const {
+    return responseMonitor ? responseMonitor->ResponseWindow() : MathUtils::ToMilliSeconds(fixedSeconds);
+}
+
 Routine TimedAssessment::ShowCue(double seconds) {
     state = State::Cue;
     SetActive(cue, true);

@@ -47,6 +47,8 @@ protected:
     /// Marks the feedback that shows, holds it, hides it and waits out the gap.
     Routine EndFeedback(bool accurate);
 
+    /// In milliseconds: the staircase's value, or else the fixed one.
+    int ResponseWindowOr(double fixedSeconds) const;
     bool IsAdaptiveBlock() const { return variation == 2 && !isPracticing; }
 
     void OnStart() override;

@@ -27,6 +27,17 @@ protected:
     virtual bool NoteStimulus(int code) = 0;
     virtual QString Line() const { return row.ToString(); }
 
+    /// For a task with one stimulus per trial.
+    bool NoteIf(bool isStimulus, int code) {
+        if (isStimulus)
+            row.stim = code;
+        return isStimulus;
+    }
+    static constexpr auto HEADER_WITH_WINDOW = "Block,Trial #,Stimulus,Accuracy,Response Time,Response Window,Timestamp";
+    QString LineWithWindow() const {
+        return JoinRow(row.block, row.trial, row.stim, row.accuracy, row.responseTime, row.window, row.timestamp);
+    }
+
     void Fold(const MarkerRow& marker) override;
 
     TimedRow row;

@@ -75,8 +75,7 @@ void MiddleFish::HideTrialElements() {
 
 RoutineOf<MiddleFish::Trial> MiddleFish::PlayTrial() {
     const int stim = stimDice.Peek();
-    const int responseWindow = responseMonitor ? responseMonitor->ResponseWindow()
-                                               : MathUtils::ToMilliSeconds(WaitFor::RESPONSE_WINDOW);
+    const int responseWindow = ResponseWindowOr(WaitFor::RESPONSE_WINDOW);
     response = Response::Nil;
 
     co_await ShowCue(WaitFor::CUE_ON);

@@ -10,21 +10,14 @@ class MiddleFish : public TimedTrialSummary {
 public:
     explicit MiddleFish(const TaskRun& run)
         : TimedTrialSummary(run, run.CodesOf<MiddleFishConfig, MiddleFishIIConfig>(),
-                            "Block,Trial #,Stimulus,Accuracy,Response Time,Response Window,Timestamp") {}
+                            HEADER_WITH_WINDOW) {}
 
 private:
     bool NoteStimulus(int code) override {
         using LSL = MiddleFishConfig::LSL;
-        if (code < LSL::TARGET_CONGRUENT_TOP_LEFT_ON || code > LSL::TARGET_INCONGRUENT_BOTTOM_RIGHT_ON)
-            return false;
-        row.stim = code;
-        return true;
+        return NoteIf(code >= LSL::TARGET_CONGRUENT_TOP_LEFT_ON && code <= LSL::TARGET_INCONGRUENT_BOTTOM_RIGHT_ON, code);
     }
-
-    QString Line() const override {
-        return JoinRow(row.block, row.trial, row.stim, row.accuracy, row.responseTime, row.window,
-                       row.timestamp);
-    }
+    QString Line() const override { return LineWithWindow(); }
 };
 
 } // namespace Reporting::TrialSummary
