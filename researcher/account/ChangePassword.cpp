@@ -17,7 +17,8 @@ QVInputField* ChangePassword::SetupComponents() {
 void ChangePassword::CheckValues(FormCheck& check) {
     check.NotBlank(confirmNewPassword, "PasswordErrorBlank");
     check.NotBlank(newPassword, "PasswordErrorBlank");
-    check.Expect(confirmNewPassword, confirmNewPassword->Text() == newPassword->Text(), "PasswordsDontMatchError");
+    check.Expect(confirmNewPassword, confirmNewPassword->Text() == newPassword->Text(),
+                 "PasswordsDontMatchError");
     check.NotBlank(oldPassword, "PasswordErrorBlank");
 }
 

@@ -6,6 +6,7 @@
 #include "core/base/ExtensionMethods.h"
 #include "core/base/Fade.h"
 #include "core/base/SceneManagerUtil.h"
+#include "core/notify/StudyNotificationManager.h"
 #include "core/session/Session.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
@@ -24,7 +25,6 @@
 #include "ui/forms/ErrorPanel.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 #include "ui/toasts/ToastMessage.h"
-#include "core/notify/StudyNotificationManager.h"
 
 namespace ResearcherUI {
 
@@ -100,9 +100,19 @@ void StudyUI::SetStudy(std::shared_ptr<Model::Study> value) {
     SetEditable(true);
     Label(Child("Chrome/StudyId")).SetText(study->sid.toUpper());
 
-    const StudyUIContext context{.study = study, .session = session, .sapi = sapi, .syncApi = syncApi,
-        .papi = papi, .rapi = rapi, .bapi = bapi, .prapi = prapi, .sync = sync,
-        .notificationCenter = eventNotificationCenter, .slideMenu = slideMenu, .network = network, .toast = toast};
+    const StudyUIContext context{.study = study,
+                                 .session = session,
+                                 .sapi = sapi,
+                                 .syncApi = syncApi,
+                                 .papi = papi,
+                                 .rapi = rapi,
+                                 .bapi = bapi,
+                                 .prapi = prapi,
+                                 .sync = sync,
+                                 .notificationCenter = eventNotificationCenter,
+                                 .slideMenu = slideMenu,
+                                 .network = network,
+                                 .toast = toast};
     generalUI->SetStudy(study);
     assessmentsUI->SetSchedule(schedule);
     trainingsUI->SetSchedule(schedule);
@@ -165,8 +175,8 @@ void StudyUI::DidCreate(const Json& answer) {
 bool StudyUI::RewriteCopyOnDevice() {
     if (!SyncManager::ResourceExists(SyncManager::STUDY, study->sid))
         return true;
-    const Failure error =
-        TryLocalData([this] { SyncManager::SerializeResource(SyncManager::STUDY, study->sid, study, true, false); });
+    const Failure error = TryLocalData(
+        [this] { SyncManager::SerializeResource(SyncManager::STUDY, study->sid, study, true, false); });
     if (error)
         responseError->ShowMessage(error->message);
     else

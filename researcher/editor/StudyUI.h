@@ -20,7 +20,8 @@ class ResearchersUI;
 class TrainingsUI;
 
 /// The study editor. It loads or starts the study that the portal chose, hands it to its sections, and saves
-/// the id and the schedule. Researchers, sites, logins and teams are sent by their sections, change by change.
+/// the id and the schedule. Researchers, sites, logins and teams are sent by their sections, change by
+/// change.
 class StudyUI : public QVForm {
     Q_OBJECT
     QML_ELEMENT

@@ -1,8 +1,8 @@
 #include "researcher/editor/StudyUIContext.h"
 
+#include "researcher/editor/parts/EditorHelpers.h"
 #include "ui/toasts/Toast.h"
 #include "ui/toasts/ToastMessage.h"
-#include "researcher/editor/parts/EditorHelpers.h"
 
 namespace ResearcherUI {
 

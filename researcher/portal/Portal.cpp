@@ -23,9 +23,9 @@ void Portal::OnCreate() {
     spinner = Child("Spinner");
     createStudy = Child("Studies/CreateStudy");
     createStudy.OnClick({this, [this] {
-        session->studySession->selected.clear();
-        scene->LoadScene(StudyUI::FormName);
-    }});
+                             session->studySession->selected.clear();
+                             scene->LoadScene(StudyUI::FormName);
+                         }});
 }
 
 void Portal::AfterChildrenStart() {
@@ -48,7 +48,8 @@ void Portal::DidReadStudies(const Failure& error, const Json& answer) {
     isLoading = false;
     FadeTo(spinner, false);
     if (error) {
-        responseError->SetPlainMessage(error->message + Localization::Get().Text(" Tap this message to retry."));
+        responseError->SetPlainMessage(error->message +
+                                       Localization::Get().Text(" Tap this message to retry."));
         responseError->FadeIn();
         return;
     }
@@ -56,7 +57,8 @@ void Portal::DidReadStudies(const Failure& error, const Json& answer) {
     for (int position = 0; position < sids.size(); ++position)
         AddStudy(sids[position], position);
     // The last tile has landed by then.
-    StartRoutine(FadeInCreateStudyAfterSeconds(MathUtils::RoundToInt(sids.size() * GameIcon::delay + Anim::time)));
+    StartRoutine(
+        FadeInCreateStudyAfterSeconds(MathUtils::RoundToInt(sids.size() * GameIcon::delay + Anim::time)));
 }
 
 void Portal::AddStudy(const QString& sid, int position) {

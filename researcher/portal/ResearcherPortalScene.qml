@@ -22,7 +22,8 @@ PageFrame {
     Pressable {
         objectName: "Retry"
         parent: frame.errorBanner
-        anchors.fill: frame.errorBanner
+        width: parent.width
+        height: parent.height
         enabled: frame.errorBanner.opacity > 0
         background: FocusRing { visible: parent.visualFocus }
         Accessible.name: frame.errorBanner.text

@@ -33,9 +33,11 @@ protected:
             row.stim = code;
         return isStimulus;
     }
-    static constexpr auto HEADER_WITH_WINDOW = "Block,Trial #,Stimulus,Accuracy,Response Time,Response Window,Timestamp";
+    static constexpr auto HEADER_WITH_WINDOW =
+        "Block,Trial #,Stimulus,Accuracy,Response Time,Response Window,Timestamp";
     QString LineWithWindow() const {
-        return JoinRow(row.block, row.trial, row.stim, row.accuracy, row.responseTime, row.window, row.timestamp);
+        return JoinRow(row.block, row.trial, row.stim, row.accuracy, row.responseTime, row.window,
+                       row.timestamp);
     }
 
     void Fold(const MarkerRow& marker) override;

@@ -13,7 +13,8 @@ class AddNotificationDialog : public InputDialog {
 public:
     /// "00:00" to "23:59", with two digits on each side.
     static bool IsValid(const QString& text) {
-        static const QRegularExpression time(QRegularExpression::anchoredPattern("([01][0-9]|2[0-3]):[0-5][0-9]"));
+        static const QRegularExpression time(
+            QRegularExpression::anchoredPattern("([01][0-9]|2[0-3]):[0-5][0-9]"));
         return time.match(text).hasMatch();
     }
 

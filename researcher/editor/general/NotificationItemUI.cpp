@@ -23,19 +23,19 @@ void NotificationTimesUI::Render() {
     for (const QString& time : notificationItem->notificationTimes) {
         auto* chip = AddCapsule<NotificationsCapsule>(Item(), std::make_unique<GenericCapsuleItem>(time));
         chip->OnDelete = {this, [=, this](const auto& item) {
-            notificationItem->notificationTimes.Remove(item.getItem());
-            Destroy(chip->Item());
-        }};
+                              notificationItem->notificationTimes.Remove(item.getItem());
+                              Destroy(chip->Item());
+                          }};
     }
 }
 
 void NotificationTimesUI::AskForTime() {
     auto* dialog = GetComponent<AddNotificationDialog>(Find("AddNotificationDialog"));
     dialog->OnTapAdd = {this, [=, this](const QString& time) {
-        notificationItem->notificationTimes.Add(time);
-        Render();
-        dialog->Hide();
-    }};
+                            notificationItem->notificationTimes.Add(time);
+                            Render();
+                            dialog->Hide();
+                        }};
     dialog->Show();
 }
 

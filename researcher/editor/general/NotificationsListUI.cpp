@@ -12,14 +12,16 @@ void NotificationsListUI::OnCreate() {
     QVBehaviour::OnCreate();
     items = ComponentAt<RowList>(this, "Rows");
     Button(Child("Add")).OnClick({this, [this] {
-        AddNotificationItem(schedule->notificationList.emplace_back(std::make_shared<NotificationItem>()));
-    }});
+                                      AddNotificationItem(schedule->notificationList.emplace_back(
+                                          std::make_shared<NotificationItem>()));
+                                  }});
 }
 
 void NotificationsListUI::SetSchedule(std::shared_ptr<Model::Schedule> value) {
     schedule = std::move(value);
     if (schedule->notifications.Count() > 0) {
-        schedule->notificationList = {std::make_shared<NotificationItem>(schedule->notifications, schedule->MaxSessions())};
+        schedule->notificationList = {
+            std::make_shared<NotificationItem>(schedule->notifications, schedule->MaxSessions())};
         schedule->notifications.Clear();
     }
     items->Clear();
@@ -31,9 +33,9 @@ void NotificationsListUI::AddNotificationItem(const std::shared_ptr<Notification
     auto* row = items->Add<NotificationItemUI>();
     row->SetNotificationItem(item);
     row->OnDelete = {this, [=, this] {
-        schedule->notificationList.removeOne(item);
-        Destroy(row->Item());
-    }};
+                         schedule->notificationList.removeOne(item);
+                         Destroy(row->Item());
+                     }};
 }
 
 } // namespace ResearcherUI

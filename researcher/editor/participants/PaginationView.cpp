@@ -8,9 +8,9 @@ void PaginationView::OnCreate() {
     QVBehaviour::OnCreate();
     currentPage = Child("PageInput");
     currentPage.OnValueChanged({this, [this](const QString&) {
-        if (Exists(Page()))
-            OnPage(Page());
-    }});
+                                    if (Exists(Page()))
+                                        OnPage(Page());
+                                }});
     Button(Child("Prev")).OnClick({this, [this] { GoTo(Page() - 1); }});
     Button(Child("Next")).OnClick({this, [this] { GoTo(std::min(Page(), pageCount) + 1); }});
 }

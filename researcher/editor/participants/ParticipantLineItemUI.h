@@ -21,7 +21,8 @@ public:
 
     // These exist once it is, which is before any event.
     ParticipantSyncProgress *SyncProgress = nullptr, *S3SyncProgress = nullptr;
-    MicroOpProgressSpinner *S3DeleteProgress = nullptr, *FamilyProgress = nullptr, *ProgressReportProgress = nullptr;
+    MicroOpProgressSpinner *S3DeleteProgress = nullptr, *FamilyProgress = nullptr,
+                           *ProgressReportProgress = nullptr;
 
     Callback<> OnPassword, OnSync, OnS3Sync, OnS3Delete, OnProgressReport;
     Callback<QQuickItem*> OnDevice; ///< with the button

@@ -27,7 +27,7 @@ void ParticipantUI::SetParticipants(Participants participants) {
     } else {
         participants.removeIf([&](const auto& participant) { return participant->device == thisDevice; });
     }
-    std::ranges::stable_sort(participants, {}, &Model::Participant::pidIndex);
+    std::ranges::sort(participants, {}, &Model::Participant::pidIndex);
 
     items->Clear();
     ShowOneOf(!participants.isEmpty(), items->Item(), noItems);

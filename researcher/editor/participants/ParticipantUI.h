@@ -60,7 +60,8 @@ private:
     void WriteReport(const QString& pid, const Model::Study& study, const Model::BlockEndItems& records);
     void HandleFamilyValueChange(Row row, int family, const QString& relationship);
     /// Shows `success` on the button, or the failure on the button and in the editor.
-    void Finish(MicroOpProgressSpinner* button, const Failure& error, ProgressState success = ProgressState::SUCCEEDED);
+    void Finish(MicroOpProgressSpinner* button, const Failure& error,
+                ProgressState success = ProgressState::SUCCEEDED);
 
     ResourceLocation resourceLocation = Online;
     QString deletionDialogName;

@@ -37,11 +37,12 @@ using Store = ResourceStore;
 namespace {
 
 SyncManager::OnProgress RingsOf(ParticipantSyncProgress* button) {
-    return {button, [rings = button->ProgressBar()](const QString&, double file, double fileList, const Failure&) {
-        rings->SetAnimateProgress(file < 100);
-        rings->Inner()->SetProgress(file);
-        rings->Outer()->SetProgress(fileList);
-    }};
+    return {button,
+            [rings = button->ProgressBar()](const QString&, double file, double fileList, const Failure&) {
+                rings->SetAnimateProgress(file < 100);
+                rings->Inner()->SetProgress(file);
+                rings->Outer()->SetProgress(fileList);
+            }};
 }
 
 /// Puts the button in `WAITING`, unless its operation is under way already.
@@ -58,7 +59,8 @@ void StoreFamily(const Participant& changed) {
         return;
     stored->family = changed.family;
     stored->relationship = changed.relationship;
-    Store::SerializeResource(Store::PARTICIPANT, changed.pid, stored, true, Store::ShouldKeepResource(Store::PARTICIPANT, changed.pid));
+    Store::SerializeResource(Store::PARTICIPANT, changed.pid, stored, true,
+                             Store::ShouldKeepResource(Store::PARTICIPANT, changed.pid));
 }
 
 } // namespace
@@ -97,7 +99,8 @@ void ParticipantUI::SyncParticipant(Row row) {
         emit OnSync(error);
     });
     if (resourceLocation == Online)
-        return context.sync->DownloadParticipant(pid, true, {this, [done](const Failure& error, auto) { done(error); }});
+        return context.sync->DownloadParticipant(pid, true,
+                                                 {this, [done](const Failure& error, auto) { done(error); }});
 
     const auto showProgress = RingsOf(button);
     const auto uploaded = [=, this](int, const Failure& error) {
@@ -169,8 +172,12 @@ void ParticipantUI::GenerateProgressReport(Row row) {
     if (!Begin(button))
         return;
     const Callback<const Failure&> done(this, [=, this](const Failure& error) { Finish(button, error); });
-    if (Store::ResourceExists(Store::PARTICIPANTPROGRESSRECORD, pid) && Store::ResourceExists(Store::STUDY, sid))
-        done(TryLocalData([&] { WriteReport(pid, *Store::DeserializeResource<Model::Study>(Store::STUDY, sid), Store::ProgressOf(pid)); }));
+    if (Store::ResourceExists(Store::PARTICIPANTPROGRESSRECORD, pid) &&
+        Store::ResourceExists(Store::STUDY, sid))
+        done(TryLocalData([&] {
+            WriteReport(pid, *Store::DeserializeResource<Model::Study>(Store::STUDY, sid),
+                        Store::ProgressOf(pid));
+        }));
     else if (NetworkUtility::IsUserOnline())
         FetchAndWriteReport(pid, done);
     else
@@ -185,7 +192,7 @@ void ParticipantUI::FetchAndWriteReport(const QString& pid, Callback<const Failu
             if (error)
                 return done(error);
             const auto records = Model::ParticipantProgressRecord::ParseReadResponse(progress).items;
-            if (records.items.isEmpty())
+            if (records.isEmpty())
                 ShowToast(context.toast, "NoProgressRecordFound");
             done(TryLocalData([&] { WriteReport(pid, *Model::Study::ParseReadResponse(study), records); }));
         };
@@ -194,8 +201,10 @@ void ParticipantUI::FetchAndWriteReport(const QString& pid, Callback<const Failu
     context.sapi->Read(context.study->sid, {this, studyRead});
 }
 
-void ParticipantUI::WriteReport(const QString& pid, const Model::Study& study, const Model::BlockEndItems& records) {
-    const QString path = ProgressTracking::Evaluator::ExportSessionProgressionReport(pid, *study.DefaultSchedule(), records);
+void ParticipantUI::WriteReport(const QString& pid, const Model::Study& study,
+                                const Model::BlockEndItems& records) {
+    const QString path =
+        ProgressTracking::Evaluator::ExportSessionProgressionReport(pid, *study.DefaultSchedule(), records);
     ShowToast(context.toast, "Participants.ReportSaved", {QFileInfo(path).fileName()}, 4);
 }
 

@@ -23,7 +23,8 @@ namespace {
 
 /// The site's participants that have a file on this device, in the order of their numbers.
 QStringList StoredPids(const QString& site, const QString& sid) {
-    const QRegularExpression fileName("^p(?<pid>" + QRegularExpression::escape(site) + R"(\d+@)" + QRegularExpression::escape(sid) + ")(_keep)?$",
+    const QRegularExpression fileName("^p(?<pid>" + QRegularExpression::escape(site) + R"(\d+@)" +
+                                          QRegularExpression::escape(sid) + ")(_keep)?$",
                                       QRegularExpression::CaseInsensitiveOption);
     QStringList pids;
     for (const QString& name : QDir(Persistence::DirPath(Persistence::SYSTEM_DIR)).entryList(QDir::Files))
@@ -44,7 +45,9 @@ void ParticipantsUI::OnCreate() {
 
     ondevice->pagination->OnPage = {this, &ParticipantsUI::FetchOnDeviceParticipants};
     online->pagination->OnPage = {this, &ParticipantsUI::FetchOnlineParticipants};
-    const auto refreshAt = [this](DestinationPage page) { return Callback<>(this, [=, this] { Refresh(page); }); };
+    const auto refreshAt = [this](DestinationPage page) {
+        return Callback<>(this, [=, this] { Refresh(page); });
+    };
     connect(ondevice, &ParticipantUI::OnSync, this, refreshAt(CURRENT_PAGE));
     connect(online, &ParticipantUI::OnSync, this, refreshAt(CURRENT_PAGE));
     connect(gen->siteSpecUI, &SiteSpecUI::OnSiteListChanged, this, refreshAt(FIRST_PAGE));
@@ -99,7 +102,8 @@ void ParticipantsUI::FetchOnlineParticipants(int page) {
         else
             online->SetParticipants(Model::Participant::ParseListResponse(answer));
     };
-    context.papi->List(context.study->sid, SelectedSite(), ToText((page - 1) * PAGE_SIZE + 1), ToText(PAGE_SIZE), {this, answered});
+    context.papi->List(context.study->sid, SelectedSite(), ToText((page - 1) * PAGE_SIZE + 1),
+                       ToText(PAGE_SIZE), {this, answered});
 }
 
 void ParticipantsUI::RefreshOnDeviceParticipantList(DestinationPage destination) {
@@ -111,7 +115,9 @@ void ParticipantsUI::FetchOnDeviceParticipants(int page) {
     ParticipantUI::Participants participants;
     for (const QString& pid : onDevicePids.mid((page - 1) * PAGE_SIZE, PAGE_SIZE)) {
         std::shared_ptr<Model::Participant> stored;
-        TryLocalData([&] { stored = SyncManager::DeserializeResource<Model::Participant>(SyncManager::PARTICIPANT, pid); });
+        TryLocalData([&] {
+            stored = SyncManager::DeserializeResource<Model::Participant>(SyncManager::PARTICIPANT, pid);
+        });
         if (stored)
             participants << stored;
         else

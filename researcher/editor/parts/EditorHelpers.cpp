@@ -42,10 +42,10 @@ void SetUpPicker(const Dropdown& picker, QStringList titles, Callback<const QStr
     titles.sort();
     picker.SetOptions(picker.Options() + titles);
     picker.OnValueChanged({picker, [=](int option) {
-        picker.SetValueSilently(0);
-        if (option > 0)
-            chosen(picker.Options().value(option));
-    }});
+                               picker.SetValueSilently(0);
+                               if (option > 0)
+                                   chosen(picker.Options().value(option));
+                           }});
 }
 
 } // namespace ResearcherUI

@@ -40,7 +40,8 @@ void ResearchersUI::Add(const QString& rid) {
         addResearcherDialog->SetState(ProgressState::NORMAL);
         if (error) {
             const bool isUnknown = error->message == "TransactionCanceledException";
-            addResearcherDialog->ShowError(isUnknown ? "InvalidResearcher" : error->message, error->messageParams);
+            addResearcherDialog->ShowError(isUnknown ? "InvalidResearcher" : error->message,
+                                           error->messageParams);
             return;
         }
         context.study->researchers.Add(rid);

@@ -12,7 +12,8 @@ using Model::AssessmentGroup;
 namespace {
 
 struct AssessmentItemAdapter : AssessmentCapsule::CapsuleItem {
-    explicit AssessmentItemAdapter(std::shared_ptr<Model::Assessment> assessment) : assessment(std::move(assessment)) {}
+    explicit AssessmentItemAdapter(std::shared_ptr<Model::Assessment> assessment)
+        : assessment(std::move(assessment)) {}
     QString getTitle() const override { return assessment->title; }
     std::shared_ptr<Model::Assessment> getItem() const override { return assessment; }
 
@@ -51,8 +52,10 @@ void AssessmentGroupUI::SetupScheduling() {
     // An option's index is its `SchedulingOptions` value.
     schedulingOption = Child("Footer/SchedulingOption");
     schedulingOption.SetOptions(maxTrainingSessions > 0
-            ? QStringList{FLEXIBLE, BEFORE_ALL_TRAINING, AFTER_ALL_TRAINING, AFTER_SPECIFIED_TRAINING_SESSIONS}
-            : QStringList{FLEXIBLE, ADD_TRAINING_FOR_MORE_OPTIONS}, group->scheduleOption);
+                                    ? QStringList{FLEXIBLE, BEFORE_ALL_TRAINING, AFTER_ALL_TRAINING,
+                                                  AFTER_SPECIFIED_TRAINING_SESSIONS}
+                                    : QStringList{FLEXIBLE, ADD_TRAINING_FOR_MORE_OPTIONS},
+                                group->scheduleOption);
     schedulingOption.OnValueChanged({this, &AssessmentGroupUI::DidChooseOption});
 
     scheduleAfterXSessions = ComponentAt<QVInputField>(this, "Footer/ScheduleAfterXSessions");
@@ -105,9 +108,9 @@ Routine AssessmentGroupUI::AddAssessmentForOption(QString name) {
 void AssessmentGroupUI::AddAssessment(const std::shared_ptr<Model::Assessment>& assessment) {
     auto* chip = AddCapsule<AssessmentCapsule>(set, std::make_unique<AssessmentItemAdapter>(assessment));
     chip->OnDelete = {this, [=, this](const auto& item) {
-        group->assessments.removeOne(item.getItem());
-        Destroy(chip->Item());
-    }};
+                          group->assessments.removeOne(item.getItem());
+                          Destroy(chip->Item());
+                      }};
 }
 
 void AssessmentGroupUI::SetEditable(bool editable) {

@@ -13,7 +13,8 @@ void AssessmentsUI::OnCreate() {
     QVBehaviour::OnCreate();
     rows = ComponentAt<RowList>(this, "Rows");
     addAssessmentGroupSizingPanel = Child("Add Assessment Group Sizing Panel");
-    Button(FindChild(addAssessmentGroupSizingPanel, "Add Assessment Group")).OnClick({this, &AssessmentsUI::DidTapAdd});
+    Button(FindChild(addAssessmentGroupSizingPanel, "Add Assessment Group"))
+        .OnClick({this, &AssessmentsUI::DidTapAdd});
 
     const Handle confirmation = Find("ConfirmAssessmentGroupDeletionDialog");
     confirmSetDeletionDlg = GetComponent<Dialog>(confirmation);
@@ -43,10 +44,10 @@ AssessmentGroupUI* AssessmentsUI::AddAssessmentSet(const std::shared_ptr<Assessm
     auto* editor = rows->Add<AssessmentGroupUI>();
     editor->SetGroup(group, schedule->trainingGroups.Count());
     editor->OnDelete = {this, [=, this] {
-        assessmentSetForDeletion = group;
-        assessmentSetUIForDeletion = editor->Item();
-        confirmSetDeletionDlg->Show();
-    }};
+                            assessmentSetForDeletion = group;
+                            assessmentSetUIForDeletion = editor->Item();
+                            confirmSetDeletionDlg->Show();
+                        }};
     return editor;
 }
 

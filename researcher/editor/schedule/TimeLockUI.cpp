@@ -9,11 +9,11 @@ void TimeLockUI::OnCreate() {
     hours = Child("Hours");
     minutes = Child("Minutes");
     hours.OnValueChanged({this, [this](const QString& text) {
-        timelock->hours = Read(text, INT_MAX, "TimeLockHoursValueNotInRange");
-    }});
+                              timelock->hours = Read(text, INT_MAX, "TimeLockHoursValueNotInRange");
+                          }});
     minutes.OnValueChanged({this, [this](const QString& text) {
-        timelock->minutes = Read(text, 59, "TimeLockMinutesValueNotInRange");
-    }});
+                                timelock->minutes = Read(text, 59, "TimeLockMinutesValueNotInRange");
+                            }});
 }
 
 void TimeLockUI::SetTimelock(std::shared_ptr<Model::TimeLock> value) {

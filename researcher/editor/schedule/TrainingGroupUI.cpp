@@ -42,9 +42,11 @@ void TrainingGroupUI::SetupComponents() {
     enforceSequence.OnValueChanged({this, [this](bool on) { group->enforceSequence = on; }});
     ComponentAt<TimeLockUI>(this, "TimeLock")->SetTimelock(group->timelock);
 
-    SetUpPicker(Child("Trainings/Add Training"), TaskRegistry::Trainings(), {this, [this](const QString& title) {
-        AddTraining(group->trainings.emplace_back(std::make_shared<Model::Training>(title)))->AskForMinutes();
-    }});
+    SetUpPicker(Child("Trainings/Add Training"), TaskRegistry::Trainings(),
+                {this, [this](const QString& title) {
+                     AddTraining(group->trainings.emplace_back(std::make_shared<Model::Training>(title)))
+                         ->AskForMinutes();
+                 }});
     for (const auto& training : std::as_const(group->trainings))
         AddTraining(training);
 }
@@ -52,9 +54,9 @@ void TrainingGroupUI::SetupComponents() {
 TrainingUILineItem* TrainingGroupUI::AddTraining(const std::shared_ptr<Model::Training>& training) {
     auto* line = GetComponent<TrainingUILineItem>(AddToFlow(Child("Trainings"), training->title));
     line->OnDelete = {this, [=, this] {
-        group->trainings.removeOne(training);
-        Destroy(line->Item());
-    }};
+                          group->trainings.removeOne(training);
+                          Destroy(line->Item());
+                      }};
     line->SetTraining(training);
     return line;
 }

@@ -17,7 +17,8 @@ void TrainingUILineItem::OnCreate() {
 void TrainingUILineItem::SetTraining(std::shared_ptr<Model::Training> value) {
     training = std::move(value);
     SetActive(minutesText->Item(), ConfigUtils::GetInstanceForTraining(training->title).HasTimeParameter());
-    minutesText->Input().SetTextSilently(training->sessionMinutes == 0 ? QString() : ToText(training->sessionMinutes));
+    minutesText->Input().SetTextSilently(training->sessionMinutes == 0 ? QString()
+                                                                       : ToText(training->sessionMinutes));
 }
 
 void TrainingUILineItem::AskForMinutes() {

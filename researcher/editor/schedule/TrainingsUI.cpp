@@ -17,8 +17,10 @@ void TrainingsUI::OnCreate() {
     QVBehaviour::OnCreate();
     rows = ComponentAt<RowList>(this, "Rows");
     action = Child("Action");
-    confirmTrainingGroupDeletionDialog = GetComponent<ConfirmTrainingGroupDeletionDialog>(Find("ConfirmTrainingGroupDeletionDialog"));
-    duplicateTrainingGroupsDialog = GetComponent<DuplicateTrainingGroupsDialog>(Find("DuplicateTrainingGroupsDialog"));
+    confirmTrainingGroupDeletionDialog =
+        GetComponent<ConfirmTrainingGroupDeletionDialog>(Find("ConfirmTrainingGroupDeletionDialog"));
+    duplicateTrainingGroupsDialog =
+        GetComponent<DuplicateTrainingGroupsDialog>(Find("DuplicateTrainingGroupsDialog"));
     toast = GetComponent<Toast>(Find("Toast"));
 
     Button(Child("Add")).OnClick({this, &TrainingsUI::DidTapAdd});
@@ -83,8 +85,11 @@ TrainingsUI::Rows TrainingsUI::SelectedTrainingGroups() const {
 }
 
 void TrainingsUI::DidTapGroupDelete(TrainingGroupUI* row) {
-    const auto followsTraining = [](const auto& group) { return group->scheduleOption != Model::AssessmentGroup::Flexible; };
-    if (schedule->trainingGroups.Count() == 1 && std::ranges::any_of(schedule->assessmentGroups, followsTraining))
+    const auto followsTraining = [](const auto& group) {
+        return group->scheduleOption != Model::AssessmentGroup::Flexible;
+    };
+    if (schedule->trainingGroups.Count() == 1 &&
+        std::ranges::any_of(schedule->assessmentGroups, followsTraining))
         ConfirmDeletion({row}, "ConfirmLastTrainingGroupDeletionTitle", "ConfirmLastTrainingGroupDeletion");
     else
         ConfirmDeletion({row}, "Confirm", "ConfirmTrainingGroupDeletion");
@@ -95,13 +100,13 @@ void TrainingsUI::ConfirmDeletion(const Rows& doomed, const QString& titleKey, c
     dialog->SetTitle(titleKey);
     dialog->SetMessage(messageKey);
     dialog->callback = {this, [=, this] {
-        for (const TrainingGroupUI* row : doomed) {
-            schedule->trainingGroups.Remove(row->Group());
-            Destroy(row->Item());
-        }
-        RenumberSessions();
-        dialog->Hide();
-    }};
+                            for (const TrainingGroupUI* row : doomed) {
+                                schedule->trainingGroups.Remove(row->Group());
+                                Destroy(row->Item());
+                            }
+                            RenumberSessions();
+                            dialog->Hide();
+                        }};
     dialog->Show();
 }
 
@@ -111,8 +116,10 @@ void TrainingsUI::AskForCopies(const Rows& originals) {
 }
 
 void TrainingsUI::Duplicate(int copies) {
-    if (schedule->trainingGroups.Count() + copies * groupsToDuplicate.size() > Model::Schedule::MOST_SESSIONS) {
-        duplicateTrainingGroupsDialog->Dialog::ShowError("Trainings.TooMany", {ToText(Model::Schedule::MOST_SESSIONS)});
+    if (schedule->trainingGroups.Count() + copies * groupsToDuplicate.size() >
+        Model::Schedule::MOST_SESSIONS) {
+        duplicateTrainingGroupsDialog->Dialog::ShowError("Trainings.TooMany",
+                                                         {ToText(Model::Schedule::MOST_SESSIONS)});
         return;
     }
     duplicateTrainingGroupsDialog->Hide();

@@ -76,7 +76,8 @@ void AddParticipantsToGroupDialog::Send(bool closeOnSuccess) {
     if (!IsAlive(listener))
         return Close();
     addButton->SetState(ProgressState::WAITING);
-    listener->AddParticipantsFromInputString(ComponentExtensions::SelectedText(sites), Typed(), closeOnSuccess);
+    listener->AddParticipantsFromInputString(ComponentExtensions::SelectedText(sites), Typed(),
+                                             closeOnSuccess);
 }
 
 } // namespace ResearcherUI

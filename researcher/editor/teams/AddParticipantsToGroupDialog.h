@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/controls/Controls.h"
+#include "researcher/editor/teams/MessageGroupUI.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/inputs/QVInputField.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 #include "ui/progress/QVActionButton.h"
-#include "researcher/editor/teams/MessageGroupUI.h"
 
 namespace ResearcherUI {
 

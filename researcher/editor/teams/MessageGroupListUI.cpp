@@ -72,9 +72,9 @@ void MessageGroupListUI::AddMessageGroup(const Team& team) {
     editor->IsPidInAnyGroup = [this](const QString& pid) { return groupList->IsPidInAnyGroup(pid); };
     editor->OnMembersChanged = {this, [=, this] { SaveMessageGroup(team, editor->TrackSave()); }};
     editor->OnDelete = {this, [=, this] {
-        editorToDelete = editor;
-        confirmMessageGroupDeletionDialog->Show();
-    }};
+                            editorToDelete = editor;
+                            confirmMessageGroupDeletionDialog->Show();
+                        }};
 }
 
 void MessageGroupListUI::SaveMessageGroup(const Team& team, const Callback<const Failure&>& done) {
@@ -101,12 +101,12 @@ void MessageGroupListUI::DidTapAddItem() {
     groupList->Insert(0, team);
     FadeTo(spinner, true);
     SaveMessageGroup(team, {this, [=, this](const Failure& error) {
-        FadeTo(spinner, false);
-        if (error)
-            groupList->Remove(team);
-        else
-            AddMessageGroup(team);
-    }});
+                                FadeTo(spinner, false);
+                                if (error)
+                                    groupList->Remove(team);
+                                else
+                                    AddMessageGroup(team);
+                            }});
 }
 
 void MessageGroupListUI::DidConfirmGroupDeletion() {

@@ -4,8 +4,8 @@
 #include "core/base/APIBehaviour.h"
 #include "core/model/MessageGroup.h"
 #include "researcher/editor/StudyUIContext.h"
-#include "ui/progress/QVActionButton.h"
 #include "researcher/editor/teams/MessageGroupUI.h"
+#include "ui/progress/QVActionButton.h"
 
 namespace ResearcherUI {
 

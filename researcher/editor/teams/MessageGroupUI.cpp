@@ -27,9 +27,9 @@ void MessageGroupUI::OnCreate() {
     addDialog = GetComponent<AddParticipantsToGroupDialog>(Find("AddParticipantsToGroupDialog"));
     Button(Child("Header/Delete")).OnClick({this, [this] { OnDelete(); }});
     Button(Child("Items/Add Item")).OnClick({this, [this] {
-        addDialog->SetStudySites(context.SiteNames());
-        addDialog->ShowFor(this);
-    }});
+                                                 addDialog->SetStudySites(context.SiteNames());
+                                                 addDialog->ShowFor(this);
+                                             }});
 }
 
 void MessageGroupUI::SetContext(std::shared_ptr<Model::MessageGroup> team, const StudyUIContext& value) {
@@ -43,39 +43,41 @@ void MessageGroupUI::SetContext(std::shared_ptr<Model::MessageGroup> team, const
 void MessageGroupUI::Render() {
     ClearCapsules(items);
     QStringList pids = messageGroup->pids.values;
-    std::ranges::stable_sort(pids, SemiNumericComparer(), [](const QString& pid) { return pid.section('@', 0, 0); });
+    std::ranges::sort(pids, SemiNumericComparer(), [](const QString& pid) { return pid.section('@', 0, 0); });
     for (const QString& pid : pids) {
         auto* chip = AddCapsule<ParticipantCapsule>(items, std::make_unique<GenericCapsuleItem>(pid));
         chip->OnDelete = {this, [=, this](const auto& item) {
-            messageGroup->pids.Remove(item.getItem());
-            Destroy(chip->Item());
-            OnMembersChanged();
-        }};
+                              messageGroup->pids.Remove(item.getItem());
+                              Destroy(chip->Item());
+                              OnMembersChanged();
+                          }};
     }
 }
 
 Callback<const Failure&> MessageGroupUI::TrackSave() {
     ++savesInFlight;
     return {this, [this, sent = messageGroup->pids](const Failure& error) {
-        if (!error)
-            savedPids = sent;
-        else if (addDialog->IsOpenFor(this))
-            addDialog->ShowFailure(error->message, error->messageParams);
-        if (--savesInFlight == 0 && messageGroup->pids.values != savedPids.values) {
-            messageGroup->pids = savedPids;
-            Render();
-        }
-    }};
+                if (!error)
+                    savedPids = sent;
+                else if (addDialog->IsOpenFor(this))
+                    addDialog->ShowFailure(error->message, error->messageParams);
+                if (--savesInFlight == 0 && messageGroup->pids.values != savedPids.values) {
+                    messageGroup->pids = savedPids;
+                    Render();
+                }
+            }};
 }
 
-void MessageGroupUI::AddParticipantsFromInputString(const QString& site, const QString& text, bool closeOnSuccess) {
+void MessageGroupUI::AddParticipantsFromInputString(const QString& site, const QString& text,
+                                                    bool closeOnSuccess) {
     QStringList messages;
     const QStringList asked = NotInGroups(ValidIds(text.split(','), messages), site, messages);
     if (asked.isEmpty())
         return ShowOutcome(messages, closeOnSuccess);
     const auto answered = [=, this](const Failure& error, const Json& answer) {
         if (!error)
-            AddThoseThatExist(asked, Model::Participant::ParseExistResponse(answer), messages, closeOnSuccess);
+            AddThoseThatExist(asked, Model::Participant::ParseExistResponse(answer), messages,
+                              closeOnSuccess);
         else if (addDialog->IsOpenFor(this))
             ShowOutcome(messages.isEmpty() ? QStringList{error->ToString()} : messages, false);
         else
@@ -92,7 +94,8 @@ QStringList MessageGroupUI::ValidIds(const QStringList& entries, QStringList& me
     return valid;
 }
 
-QStringList MessageGroupUI::NotInGroups(const QStringList& entries, const QString& site, QStringList& messages) const {
+QStringList MessageGroupUI::NotInGroups(const QStringList& entries, const QString& site,
+                                        QStringList& messages) const {
     QStringList free, taken;
     for (const QString& entry : entries) {
         const QString pid = site + entry + '@' + context.study->sid;
@@ -102,7 +105,8 @@ QStringList MessageGroupUI::NotInGroups(const QStringList& entries, const QStrin
     return free;
 }
 
-void MessageGroupUI::AddThoseThatExist(QStringList asked, const QStringList& existing, QStringList messages, bool closeOnSuccess) {
+void MessageGroupUI::AddThoseThatExist(QStringList asked, const QStringList& existing, QStringList messages,
+                                       bool closeOnSuccess) {
     for (const QString& pid : existing) {
         asked.removeAll(pid);
         messageGroup->pids.Add(pid);

@@ -36,7 +36,8 @@ private:
     void Render();
     static QStringList ValidIds(const QStringList& entries, QStringList& messages);
     QStringList NotInGroups(const QStringList& entries, const QString& site, QStringList& messages) const;
-    void AddThoseThatExist(QStringList asked, const QStringList& existing, QStringList messages, bool closeOnSuccess);
+    void AddThoseThatExist(QStringList asked, const QStringList& existing, QStringList messages,
+                           bool closeOnSuccess);
     void ShowOutcome(const QStringList& messages, bool closeOnSuccess);
 
     std::shared_ptr<Model::MessageGroup> messageGroup;

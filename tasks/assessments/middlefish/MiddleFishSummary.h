@@ -9,13 +9,14 @@ namespace Reporting::TrialSummary {
 class MiddleFish : public TimedTrialSummary {
 public:
     explicit MiddleFish(const TaskRun& run)
-        : TimedTrialSummary(run, run.CodesOf<MiddleFishConfig, MiddleFishIIConfig>(),
-                            HEADER_WITH_WINDOW) {}
+        : TimedTrialSummary(run, run.CodesOf<MiddleFishConfig, MiddleFishIIConfig>(), HEADER_WITH_WINDOW) {}
 
 private:
     bool NoteStimulus(int code) override {
         using LSL = MiddleFishConfig::LSL;
-        return NoteIf(code >= LSL::TARGET_CONGRUENT_TOP_LEFT_ON && code <= LSL::TARGET_INCONGRUENT_BOTTOM_RIGHT_ON, code);
+        return NoteIf(code >= LSL::TARGET_CONGRUENT_TOP_LEFT_ON &&
+                          code <= LSL::TARGET_INCONGRUENT_BOTTOM_RIGHT_ON,
+                      code);
     }
     QString Line() const override { return LineWithWindow(); }
 };
