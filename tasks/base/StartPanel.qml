@@ -35,7 +35,7 @@ Item {
                 spacing: Theme.spaceL
 
                 TaskTile { objectName: "GameIcon"; task: panel.task; flat: true; captioned: false; implicitWidth: 76; implicitHeight: 76 }
-                TitleText { key: "TaskTitle." + panel.task }
+                TitleText { key: "TaskTitle." + panel.task; Layout.fillHeight: true; verticalAlignment: Text.AlignVCenter }
             }
             BodyText { objectName: "Instructions"; key: panel.instructionKey }
             ColumnLayout { id: illustration; visible: children.length > 0; spacing: Theme.spaceM }

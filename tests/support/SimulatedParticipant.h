@@ -18,6 +18,7 @@ public:
         int stimulus; ///< as its marker code
         bool accurate;
         int responseTime; ///< milliseconds; -1 for none
+        int probe = -1;   ///< the second stimulus, where there is one
     };
 
     explicit SimulatedParticipant(TestApp& app);

@@ -1,20 +1,13 @@
 #include "tests/support/FullDisk.h"
-#include "tests/support/SimulatedParticipant.h"
+#include "tests/support/TaskTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-enum Column { BLOCK, TRIAL, STIMULUS, ACCURACY, RESPONSE_TIME, WINDOW };
+enum { BLOCK, TRIAL, STIMULUS, ACCURACY, RESPONSE_TIME, WINDOW };
 
-struct MiddleFishTest : testing::Test {
-    void PlayToMarker(int code) {
-        player.PlayUntil([&] { return player.Codes().contains(code); });
-    }
-
-    TestApp app;
-    SimulatedParticipant player{app};
-};
+using MiddleFishTest = TaskTest;
 
 } // namespace
 
@@ -41,7 +34,7 @@ TEST_F(MiddleFishTest, TheSummaryHoldsExactlyWhatTheParticipantDid) {
     ASSERT_EQ(rows.size(), 4 + 2 * 48);
     QMap<QString, int> dealt;
     for (int i = 0; i < rows.size(); ++i) {
-        const auto& [stimulus, accurate, responseTime] = player.answers[i];
+        const auto& [stimulus, accurate, responseTime, probe] = player.answers[i];
         const int block = (i + 44) / 48, trial = i < 4 ? i + 1 : (i - 4) % 48 + 1;
         EXPECT_EQ(rows[i].first(6).join(' '),
                   Format("{0} {1} {2} {3} {4} 1100", block, trial, stimulus, int(accurate), responseTime));
@@ -89,9 +82,7 @@ TEST_F(MiddleFishTest, APauseAtAnyPointOfATrialLeavesACorrectSummary) {
     for (const auto [pauseAt, responds] :
          {std::pair(200ms, false), {550ms, false}, {550ms, true}, {900ms, false}, {900ms, true}}) {
         SCOPED_TRACE(Format("{0} ms, {1}", pauseAt.count(), responds).toStdString());
-        QDir(app.device.DataFolder() + "/user").removeRecursively();
-        player.markers.clear();
-        player.Open("Middle Fish");
+        OpenAfresh("Middle Fish");
         PlayToMarker(10);
         app.Advance(pauseAt);
         if (responds)

@@ -1,0 +1,6 @@
+import Tolvane.Tasks
+
+FaceOffScene {
+    task: "FaceOffII"
+    variation: 2
+}

@@ -1,0 +1,6 @@
+import Tolvane.Tasks
+
+GoWaitScene {
+    task: "GoWaitII"
+    variation: 2
+}

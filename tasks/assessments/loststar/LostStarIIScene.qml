@@ -1,0 +1,6 @@
+import Tolvane.Tasks
+
+LostStarScene {
+    task: "LostStarII"
+    variation: 2
+}

@@ -1,0 +1,6 @@
+import Tolvane.Tasks
+
+LuckyDoorScene {
+    task: "LuckyDoorII"
+    variation: 2
+}
