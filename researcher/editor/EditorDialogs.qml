@@ -27,7 +27,10 @@ Item {
         iconName: "alert"
         alarming: true
         titleKey: "Editor.CriticalTitle"
-        buttons: AppButton { objectName: "Ok"; key: "Ok"; onClicked: critical.DidTapOk() }
+        buttons: [
+            SecondaryButton { objectName: "Stay"; key: "Editor.Stay"; onClicked: critical.Hide() },
+            AppButton { objectName: "Ok"; key: "Editor.Leave"; onClicked: critical.DidTapOk() }
+        ]
         onDismissed: critical.Hide()
 
         CriticalErrorDialog { id: critical }

@@ -44,18 +44,25 @@ ChromeFrame {
 
                 // A phone has no room for five captions, so there the strip slides.
                 Flickable {
-                    id: tabs
+                    id: slider
+
+                    function follow() {
+                        contentX = Math.max(0, Math.min(strip.x + strip.markCenter - width / 2, contentWidth - width))
+                    }
+
                     width: parent.width
                     height: strip.height
                     contentWidth: strip.width + 2 * strip.x
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
+                    onContentWidthChanged: follow()
 
                     TabStrip {
                         id: strip
                         objectName: "Sections"
                         x: Math.round((frame.width - frame.pageWidth) / 2)
-                        width: Math.max(frame.pageWidth, 540)
+                        width: Math.max(frame.pageWidth, 580)
+                        onMarkCenterChanged: slider.follow()
                         tabs: [
                             TabItem { caption: "Editor.General"; page: general },
                             TabItem { caption: "Editor.Training"; page: training },
@@ -67,7 +74,7 @@ ChromeFrame {
                 }
                 Item {
                     id: pages
-                    anchors { fill: parent; topMargin: tabs.height + Theme.spaceXs }
+                    anchors { fill: parent; topMargin: slider.height + Theme.spaceXs }
 
                     InputFieldForScreenKeyboardPanelAdjuster { panel: pages }
                     Page {

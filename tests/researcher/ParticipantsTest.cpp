@@ -113,7 +113,7 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     auto* login = app.Get<LocalParticipantSession>();
     login->LoginParticipant(
         ResourceStore::DeserializeResource<Model::Participant>(ResourceStore::PARTICIPANT, lab1));
-    app.Write("user/lab1_sample_study_1.csv", "data");
+    app.Write("user/lab1_samplestudy_1.csv", "data");
     for (const char* refused : {"PUT /storage", "/logout"}) {
         backend.Fail(refused);
         Tap(lab1, "sync");
@@ -124,7 +124,7 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     }
     Tap(lab1, "sync");
     EXPECT_EQ(Listed("Online").size(), 3);
-    EXPECT_EQ(backend.File(lab1, "lab1_sample_study_1.csv"), "data");
+    EXPECT_EQ(backend.File(lab1, "lab1_samplestudy_1.csv"), "data");
     EXPECT_FALSE(login->CurrentParticipant());
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
 }
@@ -135,7 +135,7 @@ TEST_F(ParticipantLists, EachListAsksOnceBeforeDeletingCloudFiles) {
     backend.LogInParticipant(lab3, true);
     Open();
     researcher.DownloadFiles(lab1);
-    EXPECT_EQ(app.Read("user/lab1_sample_study_1.csv"), "data");
+    EXPECT_EQ(app.Read("user/lab1_samplestudy_1.csv"), "data");
 
     Tap(lab1, "s3delete");
     researcher.Answer("OnlineDeletionDialog", "delete");

@@ -105,7 +105,7 @@ TEST_F(StudyEditor, ResearchersChangeOnlyWhenTheBackendAgrees) {
 }
 
 TEST_F(StudyEditor, AnswersThatArriveAfterLeavingAreDropped) {
-    backend.AddFile(backend.pids[0], "lab1_sample_study_1.csv", "data");
+    backend.AddFile(backend.pids[0], "lab1_samplestudy_1.csv", "data");
     researcher.JumpToEditor(backend.sid);
     QList<QQuickItem*> buttons{Find("Teams/Content/Add"), Find("DownloadParticipantBiosLink"),
                                Find("Actions/Submit"),
@@ -120,5 +120,5 @@ TEST_F(StudyEditor, AnswersThatArriveAfterLeavingAreDropped) {
     app.awaitTransfers = true;
     app.Advance(2s);
     EXPECT_EQ(app.Scene(), "ResearcherLogin");
-    EXPECT_EQ(app.Read("user/lab1_sample_study_1.csv"), "data");
+    EXPECT_EQ(app.Read("user/lab1_samplestudy_1.csv"), "data");
 }

@@ -12,18 +12,18 @@ void NotificationTimesUI::OnCreate() {
     Button(Child("Add")).OnClick({this, &NotificationTimesUI::AskForTime});
 }
 
-void NotificationTimesUI::SetNotificationItem(std::shared_ptr<Model::NotificationItem> item) {
-    notificationItem = std::move(item);
+void NotificationTimesUI::SetTimes(std::shared_ptr<Model::StringSet> value) {
+    times = std::move(value);
     Render();
 }
 
 void NotificationTimesUI::Render() {
     ClearCapsules(Item());
-    notificationItem->notificationTimes.SortAndRemoveDuplicates();
-    for (const QString& time : notificationItem->notificationTimes) {
+    times->SortAndRemoveDuplicates();
+    for (const QString& time : *times) {
         auto* chip = AddCapsule<NotificationsCapsule>(Item(), std::make_unique<GenericCapsuleItem>(time));
         chip->OnDelete = {this, [=, this](const auto& item) {
-                              notificationItem->notificationTimes.Remove(item.getItem());
+                              times->Remove(item.getItem());
                               Destroy(chip->Item());
                           }};
     }
@@ -32,7 +32,7 @@ void NotificationTimesUI::Render() {
 void NotificationTimesUI::AskForTime() {
     auto* dialog = GetComponent<AddNotificationDialog>(Find("AddNotificationDialog"));
     dialog->OnTapAdd = {this, [=, this](const QString& time) {
-                            notificationItem->notificationTimes.Add(time);
+                            times->Add(time);
                             Render();
                             dialog->Hide();
                         }};
@@ -66,7 +66,7 @@ void NotificationItemUI::OnCreate() {
 }
 
 void NotificationItemUI::SetNotificationItem(const std::shared_ptr<Model::NotificationItem>& item) {
-    ComponentAt<NotificationTimesUI>(this, "Times")->SetNotificationItem(item);
+    ComponentAt<NotificationTimesUI>(this, "Times")->SetTimes({item, &item->notificationTimes});
     ComponentAt<NotificationSessionsUI>(this, "Sessions")->SetNotificationItem(item);
 }
 

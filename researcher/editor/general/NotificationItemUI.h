@@ -11,7 +11,7 @@ class NotificationTimesUI : public QVBehaviour {
     Q_OBJECT
     QML_ELEMENT
 public:
-    void SetNotificationItem(std::shared_ptr<Model::NotificationItem> item);
+    void SetTimes(std::shared_ptr<Model::StringSet> value);
 
 protected:
     void OnCreate() override;
@@ -20,7 +20,7 @@ private:
     void Render();
     void AskForTime();
 
-    std::shared_ptr<Model::NotificationItem> notificationItem;
+    std::shared_ptr<Model::StringSet> times;
 };
 
 /// The field for the number of sessions that a reminder covers.

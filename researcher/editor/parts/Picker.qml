@@ -5,7 +5,9 @@ import Tolvane.Ui
 
 // A dropdown that rests on a prompt.
 Dropdown {
+    property string promptKey: labelKey
+
     model: [labelKey]
     implicitHeight: Theme.touch
-    captionOf: option => option === labelKey ? Tr.text(option) : option
+    captionOf: option => option === labelKey ? Tr.text(promptKey) : option
 }

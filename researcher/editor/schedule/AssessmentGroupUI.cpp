@@ -126,6 +126,7 @@ void AssessmentGroupUI::SetEditable(bool editable) {
 void AssessmentGroupUI::SelectTitle() {
     Build();
     title->ShowFocus();
+    // Typing replaces the stand-in title.
     QMetaObject::invokeMethod(title->Input().Get("control").value<QObject*>(), "selectAll");
 }
 

@@ -12,5 +12,15 @@ QtObject {
     readonly property real order: wide ? buttons - 100 : 184
     readonly property real timeLock: wide ? order - 184 : 0
     readonly property real trainingsWidth: wide ? timeLock - trainings - Theme.spaceL : width
-    readonly property real lineWidth: trainingsWidth < 420 ? trainingsWidth : 240
+    readonly property real lineWidth: trainingsWidth < 420 ? trainingsWidth : 232
+    readonly property real pickerWidth: wide ? 128 : lineWidth
+
+    // Of a row whose controls do not exist yet.
+    function estimateHeight(lineCount: int): real {
+        const step = lineWidth + Theme.spaceS
+        const perRow = Math.max(1, Math.floor((trainingsWidth + Theme.spaceS) / step))
+        const filled = Math.max(1, Math.ceil(lineCount / perRow))
+        const pickerWraps = (lineCount - (filled - 1) * perRow) * step + pickerWidth > trainingsWidth
+        return (filled + pickerWraps) * (Theme.touch + Theme.spaceS) + (wide ? 16 : 140)
+    }
 }

@@ -26,7 +26,12 @@ Item {
         width: view.columns.trainingsWidth
         chipTemplate: TrainingLine {}
 
-        Picker { objectName: "Add Training"; width: trainings.lineWidth; labelKey: "Trainings.AddTraining" }
+        Picker {
+            objectName: "Add Training"
+            width: view.columns.pickerWidth
+            labelKey: "Trainings.AddTraining"
+            promptKey: view.wide ? "Trainings.AddShort" : labelKey
+        }
     }
     CaptionText { id: lockLabel; visible: !view.wide; y: trainings.y + trainings.height + Theme.spaceM; key: "Schedule.TimeLock" }
     CaptionText { visible: !view.wide; x: order.x; y: lockLabel.y; key: "Schedule.InOrder" }

@@ -32,16 +32,17 @@ EditorCard {
         CaptionText { x: section.table.trainings; key: "Trainings.Trainings" }
         CaptionText { x: section.table.timeLock; key: "Schedule.TimeLock" }
         CaptionText { x: section.table.order; key: "Schedule.InOrder" }
+        CaptionText { x: section.table.buttons + (Theme.touch - width) / 2; key: "Trainings.CopyColumn" }
+        CaptionText { x: rows.width - (Theme.touch + width) / 2; key: "Trainings.DeleteColumn" }
     }
     RowColumn {
         id: rows
 
         rowTemplate: LazyRowView {
             property int lineCount
-            readonly property int perRow: Math.max(1, (section.table.trainingsWidth + 8) / (section.table.lineWidth + 8))
 
             objectName: "TrainingGroup"
-            estimatedHeight: Math.ceil((lineCount + 1) / perRow) * 52 + (section.table.wide ? 16 : 140)
+            estimatedHeight: section.table.estimateHeight(lineCount)
 
             TrainingGroupUI { body: TrainingGroupView { columns: section.table } }
         }
