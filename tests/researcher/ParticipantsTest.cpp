@@ -117,6 +117,7 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     for (const char* refused : {"PUT /storage", "/logout"}) {
         backend.Fail(refused);
         Tap(lab1, "sync");
+        app.Advance(2s);
         EXPECT_TRUE(Shows("UnknownError")) << refused;
         EXPECT_EQ(Listed("On Device"), QStringList{"lab1"}) << refused;
         backend.Heal();

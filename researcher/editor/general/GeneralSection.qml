@@ -32,7 +32,7 @@ ColumnLayout {
         textKey: "Reminders.Text"
 
         NotificationsListUI {}
-        RowColumn { spacing: Theme.spaceS; rowTemplate: ReminderRow {} }
+        RowColumn { visible: children.length > 0; spacing: Theme.spaceS; rowTemplate: ReminderRow {} }
         SecondaryButton { objectName: "Add"; key: "Reminders.Add"; iconName: "plus" }
     }
 }

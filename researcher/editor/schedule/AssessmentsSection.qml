@@ -11,6 +11,7 @@ EditorCard {
 
     AssessmentsUI {}
     RowColumn {
+        visible: children.length > 0
         spacing: Theme.spaceM
         rowTemplate: LazyRowView {
             objectName: "AssessmentGroup"

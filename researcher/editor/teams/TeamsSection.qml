@@ -18,6 +18,7 @@ EditorCard {
         spacing: Theme.spaceL
 
         RowColumn {
+            visible: children.length > 0
             spacing: Theme.spaceM
             rowTemplate: GroupBox {
                 objectName: "Team"
