@@ -80,6 +80,7 @@ TEST(RealWindow, TheProgramStartsAndLetsTheDemoParticipantIn) {
     QTest::qWait(1000); // the tiles come in
     ASSERT_TRUE(program.Shows("AssessmentPortal"));
 
-    const QRegularExpression trouble("^(critical|fatal|warning (?!tolvane:))");
+    // The app's own warnings are about things it has handled, and a build machine has no sound server.
+    const QRegularExpression trouble("^(critical|fatal|warning (?!tolvane:|default: PulseAudio))");
     EXPECT_EQ(program.Log().split('\n').filter(trouble), QStringList());
 }

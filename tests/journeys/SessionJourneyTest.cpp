@@ -50,7 +50,9 @@ struct SessionJourney : testing::Test {
         for (int block = 0; block <= 2; ++block) {
             mark({2000 + block});
             for (int trial = 1; trial <= (block == 0 ? PRACTICE_TRIALS : TRIALS_PER_BLOCK); ++trial) {
-                const auto [stimulus, accurate, responseTime] = *answer++;
+                const int stimulus = answer->stimulus, responseTime = answer->responseTime;
+                const bool accurate = answer->accurate;
+                ++answer;
                 const bool answeredLeft = ((stimulus - 1) % 4 < 2) == accurate;
                 mark({10, stimulus, 99, 88, 1100, answeredLeft ? 12 : 13, accurate ? 14 : 15});
                 rows << Format("{0}, {1}, {2}, {3}, {4}", block, trial, stimulus, int(accurate),
