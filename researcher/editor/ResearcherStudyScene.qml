@@ -42,7 +42,7 @@ ChromeFrame {
                 objectName: "Study"
                 anchors.fill: parent
 
-                // A phone has no room for five captions, so there the strip slides.
+                // A phone has no room for five captions, so there the strip slides, with a tab cut off to say so.
                 Flickable {
                     id: slider
 
@@ -61,7 +61,7 @@ ChromeFrame {
                         id: strip
                         objectName: "Sections"
                         x: Math.round((frame.width - frame.pageWidth) / 2)
-                        width: Math.max(frame.pageWidth, 580)
+                        width: frame.pageWidth >= 520 ? frame.pageWidth : frame.pageWidth * 5 / 3.4
                         onMarkCenterChanged: slider.follow()
                         tabs: [
                             TabItem { caption: "Editor.General"; page: general },

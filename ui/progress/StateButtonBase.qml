@@ -25,7 +25,7 @@ Pressable {
     }
     LocalizedText {
         id: caption
-        anchors { left: icons.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors { left: icons.right; leftMargin: 10; right: parent.right; rightMargin: Theme.spaceXs; verticalCenter: parent.verticalCenter }
         color: icons.ink
         font { pixelSize: Theme.textLabel; weight: Font.Medium }
         fontSizeMode: Text.HorizontalFit

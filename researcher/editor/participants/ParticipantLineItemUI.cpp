@@ -26,27 +26,32 @@ void ParticipantLineItemUI::SetupComponents() {
     const bool canSync = isOnDevice || participant->device.isEmpty();
     SetActive(SyncProgress->Item(), canSync);
     SetActive(device, !canSync);
-    SetupFamily();
+
+    FamilyProgress = ComponentAt<MicroOpProgressSpinner>(this, "status/family");
+    FamilyProgress->OnClick({this, &ParticipantLineItemUI::ToggleFamily});
+    if (participant->family != -1 && !participant->relationship.isEmpty())
+        RenderFamily();
 }
 
-void ParticipantLineItemUI::SetupFamily() {
-    FamilyProgress = ComponentAt<MicroOpProgressSpinner>(this, "status/family");
+// Most participants have no family, and their rows are the quicker for having no fields.
+void ParticipantLineItemUI::BuildFamilyFields() {
+    const Handle view = Handle(Item()).Get("body").value<QQuickItem*>();
+    Instantiate(view.Get("familyFields").value<QQmlComponent*>(), Child("status"));
     familyGroup = Child("status/familyGroup");
     relationship = Child("status/relationship");
-    if (participant->family != -1 && !participant->relationship.isEmpty()) {
-        FamilyProgress->SetState(ProgressState::SELECTED);
-        familyGroup.SetText(ToText(participant->family));
-        if (!relationship.Options().contains(participant->relationship))
-            relationship.SetOptions(relationship.Options() << participant->relationship);
-        ComponentExtensions::SelectText(relationship, participant->relationship);
-    } else {
-        ExtensionMethods::Hide(familyGroup);
-        ExtensionMethods::Hide(relationship);
-        SetActive(false, {familyGroup, relationship});
-    }
-    FamilyProgress->OnClick({this, &ParticipantLineItemUI::ToggleFamily});
     familyGroup.OnValueChanged({this, [this](const QString&) { DidEditFamily(); }});
     relationship.OnValueChanged({this, [this](int) { DidEditFamily(); }});
+}
+
+void ParticipantLineItemUI::RenderFamily() {
+    BuildFamilyFields();
+    FamilyProgress->SetState(ProgressState::SELECTED);
+    familyGroup.SetTextSilently(ToText(participant->family));
+    QStringList options = relationship.Options() << participant->relationship;
+    options.removeDuplicates();
+    relationship.SetOptions(options, int(options.indexOf(participant->relationship)));
+    ExtensionMethods::Show(familyGroup);
+    ExtensionMethods::Show(relationship);
 }
 
 void ParticipantLineItemUI::ToggleFamily() {
@@ -54,7 +59,9 @@ void ParticipantLineItemUI::ToggleFamily() {
     if (state != ProgressState::NORMAL && state != ProgressState::SELECTED)
         return;
     // A failure leaves the toggle at `NORMAL` with the fields still open, so ask the fields.
-    const bool open = !IsActive(familyGroup);
+    const bool open = !familyGroup || !IsActive(familyGroup);
+    if (!familyGroup)
+        BuildFamilyFields();
     FamilyProgress->SetState(open ? ProgressState::SELECTED : ProgressState::NORMAL);
     if (open) {
         familyGroup.SetText(participant->family == -1 ? QString() : ToText(participant->family));

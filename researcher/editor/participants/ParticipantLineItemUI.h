@@ -30,7 +30,8 @@ public:
 
 private:
     void SetupComponents() override;
-    void SetupFamily();
+    void BuildFamilyFields();
+    void RenderFamily();
     void ToggleFamily();
     void DidEditFamily();
 

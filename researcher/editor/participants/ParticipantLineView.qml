@@ -1,5 +1,4 @@
 import QtQuick
-import Tolvane.Platform
 import Tolvane.Researcher
 import Tolvane.Ui
 
@@ -10,6 +9,7 @@ Item {
     required property bool isOnDevice
     required property bool wide // the buttons stand beside the id, not under it
     required property int columns
+    readonly property Component familyFields: FamilyFields {} // cloned into "status" when first needed
     readonly property real cell: Math.floor(status.width / columns)
 
     width: parent.width
@@ -49,21 +49,6 @@ Item {
             StateButton { objectName: "progressreport"; width: view.cell; iconName: "report"; captionKey: "Participants.Report"; labelKey: "Participants.ReportLabel" }
             StateButton { objectName: "family"; width: view.cell; iconName: "family"; captionKey: "Participants.Family" }
             StateButton { objectName: "s3delete"; width: view.cell; iconName: "cloud-delete"; ink: Theme.danger; captionKey: "Participants.Erase"; labelKey: "Participants.EraseLabel" }
-        }
-        Row {
-            anchors.right: parent.right
-            padding: group.visible ? Theme.spaceXs : 0
-            spacing: Theme.spaceS
-
-            NumberField { id: group; objectName: "familyGroup"; implicitWidth: 110; unitKey: "Participants.Group"; nameKey: "Participants.GroupLabel" }
-            Dropdown {
-                objectName: "relationship"
-                width: Math.min(200, status.width - group.width - Theme.spaceL)
-                implicitHeight: Theme.touch
-                labelKey: "Participants.Relationship"
-                model: ["", "Parent", "Child", "Sibling", "Partner", "Grandparent", "Grandchild", "Other"]
-                captionOf: option => !option ? Tr.text(labelKey) : Localization.Has("Relationship." + option) ? Tr.text("Relationship." + option) : option
-            }
         }
     }
 }

@@ -18,11 +18,18 @@ void RowList::OnLateFrame() {
     if (unbuilt.isEmpty())
         return;
     Item()->ensurePolished(); // new rows have no place before this
-    const double top = Item()->mapFromScene({0, -LOOK_AHEAD}).y();
-    const double bottom = top + Item()->window()->height() + 2 * LOOK_AHEAD;
+    const double top = Item()->mapFromScene({0, 0}).y();
+    const double bottom = top + Item()->window()->height();
+    const auto distance = [&](const LazyRow* row) {
+        const QQuickItem* box = row->Item();
+        return std::max(box->y() - bottom, top - box->y() - box->height());
+    };
+    // Those in view cannot wait. Of the others, one a step keeps the frames short.
     for (LazyRow* row : std::as_const(unbuilt))
-        if (const QQuickItem* box = row->Item(); box->y() < bottom && box->y() + box->height() > top)
+        if (distance(row) < 0)
             row->Build();
+    if (LazyRow* nearest = std::ranges::min(unbuilt, {}, distance); distance(nearest) < LOOK_AHEAD)
+        nearest->Build();
 }
 
 } // namespace ResearcherUI
