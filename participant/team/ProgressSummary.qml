@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tolvane.Platform
 import Tolvane.Ui
 import Tolvane.Participant
 
@@ -28,7 +29,7 @@ Pressable {
                 id: sessions
                 objectName: "SessionXofN"
                 color: Theme.inkInverse
-                opacity: args[1] === "0" ? 0 : 1 // not known yet
+                text: args[1] === "0" ? Tr.text("Team.OwnProgress", []) : Tr.text(key, args) // "0": not known yet
             }
             LabelText { visible: summary.hasTeam; key: "Team.Open"; color: Theme.primarySoft; Layout.fillWidth: false }
             Icon { visible: summary.hasTeam; name: "chevron-right"; size: 16; color: Theme.primarySoft }

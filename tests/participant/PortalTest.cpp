@@ -53,6 +53,17 @@ TEST_F(PortalTest, ASequenceOpensOneTaskAtATime) {
     EXPECT_TRUE(app.ShowsText("Session 1: 4 activities to go."));
 }
 
+TEST_F(PortalTest, ASessionOfTrainingsOpensTheTrainingPortal) {
+    backend.SetProgress(backend.pids[0], Json::array({Records::ToJson(Block("MiddleFishII", 0)),
+                                                      Records::ToJson(Block("MiddleFishII", 1))}));
+    Enter(backend.pids[0]);
+    app.Screenshot("portal-training");
+    EXPECT_EQ(app.Scene(), "TrainingPortal");
+    EXPECT_EQ(steps.OpenTasks(), QStringList{"Breathe"});
+    EXPECT_FALSE(app.CanReach(Find("Tab/Assess")));
+    EXPECT_EQ(app.TextOf("SessionXofN"), "1 of 3 sessions done");
+}
+
 TEST_F(PortalTest, ComingBackToAnUntouchedSessionDoesNotEndIt) {
     AddStudy({Group({"Rest"}), Group({"Middle Fish"})});
     backend.SetProgress(pid, Json::array({Records::ToJson(Block("Rest", 1))}));
