@@ -25,6 +25,7 @@ Pressable {
     }
     LocalizedText {
         id: caption
+        visible: key !== ""
         anchors { left: icons.right; leftMargin: 10; right: parent.right; rightMargin: Theme.spaceXs; verticalCenter: parent.verticalCenter }
         color: icons.ink
         font { pixelSize: Theme.textLabel; weight: Font.Medium }
