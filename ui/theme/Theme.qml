@@ -6,6 +6,7 @@ QtObject {
     readonly property color page: "#FAF6EF"
     readonly property color surface: "#FFFFFF"
     readonly property color surfaceMuted: "#F2ECE1"
+    readonly property color stripe: "#F5F5F5" // every other row of a list
     readonly property color line: "#E6DECF"
     readonly property color lineStrong: "#8C9291" // the edge of a control
     readonly property color shadow: "#125A4520"
