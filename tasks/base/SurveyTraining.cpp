@@ -40,7 +40,7 @@ Routine SurveyTraining::Leave() {
     // Over the Lab Streaming Layer the last markers reach the writers a step later.
     co_await NextFrame();
     ReportLostData();
-    while (IsReportingLostData())
-        co_await NextFrame();
+    if (IsReportingLostData())
+        co_await WaitUntil([this] { return !IsReportingLostData(); });
     EndGame();
 }

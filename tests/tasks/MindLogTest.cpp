@@ -20,8 +20,6 @@ struct MindLogTest : StudyTaskTest {
         app.Choose(FindChild(Find(field), "Minutes"), minutes);
     }
     void Next(const QString& page) {
-        app.Screenshot("mindlog-" + page.toLower() + "-end");
-        ScrollView(Find(page)).ScrollTo({});
         app.Screenshot("mindlog-" + page.toLower());
         app.Tap(page + "/Next");
         app.Advance(700ms);

@@ -3,15 +3,13 @@ import QtQuick.Layouts
 import Tolvane.Ui
 
 // The wording of a question, with an optional hint.
-ColumnLayout {
-    id: wording
+Item {
+    property alias key: question.key
+    property alias hintKey: hint.key
 
-    property string key
-    property string hintKey
+    Layout.fillWidth: true
+    implicitHeight: hint.y + hint.height
 
-    visible: key !== "" || hintKey !== ""
-    spacing: 2
-
-    BodyText { key: wording.key; visible: key !== ""; font.weight: Font.DemiBold; lineHeight: 1.05 }
-    CaptionText { key: wording.hintKey; visible: key !== "" }
+    BodyText { id: question; width: parent.width; height: key ? implicitHeight : 0; font.weight: Font.DemiBold; lineHeight: 1.05 }
+    CaptionText { id: hint; y: question.height; width: parent.width; height: key ? implicitHeight : 0; topPadding: 2 }
 }

@@ -32,11 +32,12 @@ ScrollPage {
 
                 Icon { anchors.centerIn: parent; name: page.iconName; size: 24; color: Theme.primary }
             }
-            ColumnLayout {
-                spacing: 2
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: intro.y + intro.height
 
-                HeadingText { key: "MindLogTitle" + page.topic }
-                CaptionText { key: "MindLogIntro" + page.topic }
+                HeadingText { id: heading; width: parent.width; key: "MindLogTitle" + page.topic }
+                CaptionText { id: intro; y: heading.height + 2; width: parent.width; key: "MindLogIntro" + page.topic }
             }
         },
         ColumnLayout { id: questions; spacing: Theme.spaceM },

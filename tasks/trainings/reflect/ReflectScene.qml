@@ -72,6 +72,7 @@ SurveyFrame {
                     implicitHeight: Math.min(input.implicitHeight, Math.max(76, panel.body.height * 0.25))
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
+                    onContentYChanged: if (contentY < 0) contentY = 0 // it is focused before it has its height
                     T.ScrollBar.vertical: ScrollThumb {}
                     T.TextArea.flickable: TextAreaBox {
                         id: input
