@@ -1,9 +1,7 @@
 #include "core/util/Persistence.h"
 #include "tests/core/Studies.h"
+#include "tests/support/FullDisk.h"
 #include "tools/fuzz/Targets.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Model;
 using namespace testing;
@@ -15,14 +13,10 @@ const QString corpus = SOURCE_DIR "/tools/fuzz/corpus/";
 
 /// Runs `write` on a disk where no file can grow beyond `size` bytes.
 void WithFullDisk(int size, auto write) {
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limited{rlim_t(size), before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const QString error = ErrorOf(write);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
+    const QString error = ErrorOf([&] {
+        const FullDisk full(size);
+        write();
+    });
     EXPECT_NE(error, "") << "the write was cut at " << size << " bytes and did not say so";
 }
 

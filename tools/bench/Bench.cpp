@@ -3,7 +3,9 @@
 #include "platform/base/Error.h"
 #include "tools/bench/Injector.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <iostream>
 
@@ -34,6 +36,15 @@ double Percentile(QList<double> values, double share) {
         throw Error("Nothing was measured.");
     std::ranges::sort(values);
     return values[std::max<qsizetype>(0, std::ceil(share * values.size()) - 1)];
+}
+
+double Megabytes(const QString& name, qint64 process) {
+    QFile status(QString("/proc/%1/status").arg(process));
+    status.open(QIODevice::ReadOnly);
+    const auto kilobytes = QRegularExpression(name + R"(:\s*(\d+) kB)").match(status.readAll());
+    if (!kilobytes.hasMatch())
+        throw Error("The process reports no " + name);
+    return kilobytes.captured(1).toDouble() / 1024;
 }
 
 void WaitFor(const std::function<bool()>& condition, double limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QProcess>
 #include <functional>
@@ -15,6 +16,8 @@ void Print(const char* name, double value);
 double Now();
 /// `share` is 0 to 1.
 double Percentile(QList<double> values, double share);
+/// A figure of /proc/<process>/status, such as "VmRSS".
+double Megabytes(const QString& name, qint64 process = QCoreApplication::applicationPid());
 /// Runs the event loop until `condition` holds. Fails after `limit` seconds.
 void WaitFor(const std::function<bool()>& condition, double limit = 30);
 void Idle(double seconds);

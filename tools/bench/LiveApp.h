@@ -9,6 +9,9 @@
 
 /// The application in a real window, on the real clock. scripts/bench gives it an empty data folder.
 struct LiveApp {
+    explicit LiveApp(std::unique_ptr<Clock> clock = std::make_unique<SystemClock>())
+        : clock(std::move(clock)) {}
+
     /// Shows the window and starts the loop. Connections made to the window before this are served first.
     void Start();
     /// Runs `change`, and gives the milliseconds from its start to the swap of a frame that shows it.
@@ -19,7 +22,7 @@ struct LiveApp {
     void ChooseTask(const QString& title);
 
     BuildSettings settings;
-    SystemClock clock;
+    std::unique_ptr<Clock> clock;
     SystemDevice device{/*backendIsLocal*/ true};
     Random random{1};
     Application application;
