@@ -3,7 +3,8 @@
 
 namespace {
 
-/// The visible items that stick out of their layout, and the texts that were given another height than they need.
+/// The visible items that stick out of their layout, and the texts that were given another height than they
+/// need.
 QStringList Misplaced(QQuickItem* root) {
     QStringList found;
     for (QQuickItem* item : TreeOf(root)) {
@@ -13,7 +14,8 @@ QStringList Misplaced(QQuickItem* root) {
         const double overhang = 13; // a row of icon buttons is pulled out by their padding
         const bool sticksOut = item->y() + item->height() > layout->height() + 1 ||
                                item->x() + item->width() > layout->width() + overhang;
-        if (sticksOut || (item->inherits("QQuickText") && std::abs(item->height() - item->implicitHeight()) > 1))
+        if (sticksOut ||
+            (item->inherits("QQuickText") && std::abs(item->height() - item->implicitHeight()) > 1))
             found << PathOf(item) + ' ' + item->metaObject()->className();
     }
     return found;
@@ -34,10 +36,22 @@ TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
             for (const char* title : {"Mind Log", "Gratitude", "Reflect"}) {
                 Open(title);
                 app.Advance(1s);
-                app.Picture().save(Format("/tmp/dshots/L-{0}-{1}-{2}.png", QString(title).left(4), size.width(), locale)); // DBG
                 ASSERT_TRUE(app.CanReach(Find("Survey/Home")));
-                EXPECT_EQ(Misplaced(Find("Survey")), QStringList()) << title << ' ' << locale << ' ' << size.width();
+                EXPECT_EQ(Misplaced(Find("Survey")), QStringList())
+                    << title << ' ' << locale << ' ' << size.width();
             }
         }
     }
+}
+
+TEST_F(SelfReportLayout, ALongReflectionStaysAboveThePhonesKeyboard) {
+    app.device.kind = Device::Kind::Phone;
+    app.Resize({360, 640});
+    Enrol("Reflect");
+    Open("Reflect");
+    app.device.keyboardHeightRatio = 0.4;
+    app.Type("Answer", QString("So much to tell. ").repeated(30) + "The end.");
+    app.Advance(1s);
+    EXPECT_LE(Find("Submit")->mapToScene({0, Find("Submit")->height()}).y(), 640 * 0.6);
+    EXPECT_GE(Find("Question")->mapToScene({}).y(), 60) << "below the top bar";
 }
