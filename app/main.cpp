@@ -24,8 +24,9 @@ int main(int argc, char** argv) try {
 
     Application application;
     FrameDriver driver(application.stage);
-    if (application.stage.HasScene(Application::FIRST_SCENE))
-        application.stage.LoadScene(Application::FIRST_SCENE);
+    QObject::connect(&application.stage, &Stage::SceneLoaded,
+                     [](const QString& name) { Log::Info("Scene {0}", name); });
+    application.stage.LoadScene(Application::FIRST_SCENE);
     application.stage.Window().show();
     return QGuiApplication::exec();
 } catch (const std::exception& error) {

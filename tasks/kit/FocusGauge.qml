@@ -68,6 +68,7 @@ Item {
         id: focusText
 
         anchors { top: ring.bottom; topMargin: -ring.width * 0.06; horizontalCenter: parent.horizontalCenter }
+        font.pixelSize: gauge.width < 150 ? Theme.textBody : Theme.textHeading
         key: "Focus"
         args: [String(performance.focusAsInteger)]
     }

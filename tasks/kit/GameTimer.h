@@ -25,6 +25,8 @@ public:
     double CurrentTime() const;
     /// Whichever of the two fits the state.
     double Time() const { return IsRunning() ? CurrentTime() : TotalTime(); }
+    /// To the clock's millisecond, whatever rounding error the commits have summed up.
+    bool HasReached(double seconds) const { return Time() + 0.0005 >= seconds; }
 
     QString name;
     bool logStates = false;

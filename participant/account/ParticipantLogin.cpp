@@ -1,0 +1,198 @@
+#include "participant/account/ParticipantLogin.h"
+
+#include "core/api/Participants.h"
+#include "core/base/ComponentExtensions.h"
+#include "core/base/ExtensionMethods.h"
+#include "core/base/Fade.h"
+#include "core/base/SceneManagerUtil.h"
+#include "core/catalogue/TaskConfig.h"
+#include "core/model/Participant.h"
+#include "core/session/Session.h"
+#include "core/sync/EegResource.h"
+#include "core/sync/LocalData.h"
+#include "core/sync/SyncManager.h"
+#include "core/util/CryptoExtensions.h"
+#include "core/util/LSLHelper.h"
+#include "core/util/NetworkUtility.h"
+#include "participant/account/ParticipantSignup.h"
+#include "participant/common/ParticipantUtils.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "ui/forms/ErrorPanel.h"
+#include "ui/forms/FormCheck.h"
+#include "ui/inputs/QVInputField.h"
+#include "ui/menu/SlideMenu.h"
+#include "ui/progress/QVActionButton.h"
+
+using namespace std::chrono_literals;
+
+namespace ParticipantUI {
+namespace {
+
+constexpr auto EEG_PREFERENCE = "EegToggle";
+
+void WriteEegFileToDesktop(const QString& pid) {
+    Files::MakeFolder(Device::Get().DesktopFolder());
+    EegResource::WriteEegFileFor(pid);
+}
+
+void DeleteEegFileFromDesktop() {
+    Files::Remove(EegResource::Path());
+}
+
+} // namespace
+
+void ParticipantLogin::OnCreate() {
+    QVForm::OnCreate();
+    SetupComponents();
+}
+
+void ParticipantLogin::SetupComponents() {
+    email = GetComponent<QVInputField>(Child("InputFields/Email"));
+    password = GetComponent<QVInputField>(Child("InputFields/Password"));
+    submit = GetComponent<QVActionButton>(Child("Login"));
+    eegToggle = Child("InputFields/EegToggle");
+    continueAs = Child("ContinueAs");
+    signup = Child("Signup/Signup");
+
+    submit->OnClick({this, &ParticipantLogin::DidTapLogin});
+    continueAs.OnClick({this, &ParticipantLogin::DidTapContinueAs});
+    signup.OnClick({this, [this] { scene->LoadScene(ParticipantSignup::SceneName); }});
+    eegToggle.SetOn(Preferences::GetInt(EEG_PREFERENCE, 1) == 1);
+    SetActive(eegToggle, Device::Get().IsDesktop());
+}
+
+void ParticipantLogin::AfterChildrenStart() {
+    SetupContinueAs();
+    responseError->Hide();
+    email->ShowFocus();
+    password->HideFocus();
+    fade->FadeOut();
+    QVForm::AfterChildrenStart();
+}
+
+void ParticipantLogin::SetupContinueAs() {
+    LocalParticipantSession& local = *session->participantSession;
+    knownPid = local.CurrentParticipant() ? local.CurrentParticipant()->pid : local.LoggedInPid();
+    if (SyncManager::ResourceExists(SyncManager::PARTICIPANT, knownPid)) {
+        ComponentExtensions::SetLocalizedText(continueAs, "ContinueAs", {knownPid});
+        ExtensionMethods::FadeIn(continueAs, {.resetAtStart = true});
+    } else {
+        SetActive(continueAs, false);
+        local.LogoutCurrentParticipant(/*forget*/ true);
+        slideMenu->Render();
+    }
+}
+
+void ParticipantLogin::DidTapContinueAs() {
+    if (const Record participant = ParticipantUtils::Stored(knownPid)) {
+        if (CheckTimeLock(*participant))
+            Admit(participant);
+    } else {
+        responseError->ShowMessage("Login.DamagedRecord");
+        session->participantSession->LogoutCurrentParticipant(/*forget*/ true);
+        SetupContinueAs();
+    }
+}
+
+void ParticipantLogin::DidTapLogin() {
+    if (submit->State() == ProgressState::WAITING)
+        return;
+    responseError->Hide();
+    const auto proceed = [this] {
+        if (CheckInput())
+            LoadParticipant(email->Text(), password->Text());
+    };
+    QVInputField::HideErrors({this, proceed}, {email, password});
+}
+
+bool ParticipantLogin::CheckInput() {
+    FormCheck check;
+    check.NotBlank(password, "PasswordErrorBlank");
+    check.NotBlank(email, "ParticipantIdErrorBlank");
+    return check.Finish();
+}
+
+bool ParticipantLogin::CheckCredentials(const Model::Participant& participant) {
+    const bool matches = CryptoExtensions::Encrypt(password->Text()) == participant.vid;
+    if (!matches)
+        password->ShowError("PasswordErrorIncorrect");
+    return matches;
+}
+
+bool ParticipantLogin::CheckTimeLock(const Model::Participant& participant) {
+    const std::chrono::seconds left = ParticipantUtils::ComputeTimeLock(participant);
+    if (!ParticipantUtils::IsLocked(left))
+        return true;
+    responseError->ShowMessage("TimeLockInProgress",
+                               {ToText(left / 24h), ToText(left % 24h / 1h), ToText(left % 1h / 1min)});
+    return false;
+}
+
+void ParticipantLogin::LoadParticipant(const QString& pid, const QString& pass) {
+    const bool isDemo = TaskConfig::IsDemoParticipant(pid);
+    if (const Record participant = isDemo ? TaskConfig::DEMO_PARTICIPANT() : ParticipantUtils::Stored(pid)) {
+        if (CheckCredentials(*participant) && CheckTimeLock(*participant))
+            Admit(participant);
+    } else if (SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid)) {
+        // A download would replace progress that may never have been uploaded.
+        responseError->ShowMessage("Login.DamagedRecord");
+    } else if (NetworkUtility::IsUserOnline()) {
+        LoginOnline(pid, pass);
+    } else {
+        email->ShowError("NoUserRecordAndNoNetwork");
+    }
+}
+
+void ParticipantLogin::LoginOnline(const QString& pid, const QString& pass) {
+    const auto answered = [this](const Failure& error, const Json& answer) {
+        submit->SetState(ProgressState::NORMAL);
+        if (!error)
+            return DidLoginOnline(answer);
+        Log::Info("Showing server exception {0}", error->message);
+        email->ShowError(error->message);
+    };
+    submit->SetState(ProgressState::WAITING);
+    papi->Login(pid, pass, LSLHelper::StreamName(), {this, answered});
+}
+
+void ParticipantLogin::DidLoginOnline(const Json& answer) {
+    Record participant;
+    const auto store = [&] {
+        participant = SyncManager::SerializeParticipantDownload(answer, /*keep*/ false);
+    };
+    if (const Failure failure = TryLocalData(store))
+        return responseError->ShowMessage(failure->message);
+    if (CheckCredentials(*participant) && CheckTimeLock(*participant))
+        return Admit(participant);
+
+    session->participantSession->SetCurrentParticipant(nullptr);
+    ParticipantUtils::DeleteRecords(participant->pid);
+}
+
+void ParticipantLogin::Admit(const Record& participant) {
+    // Someone who never logged out may have left their session behind.
+    session->participantSession->sessionTracker = nullptr;
+    session->participantSession->LoginParticipant(participant, [this] { TransitionToNextScene(); });
+}
+
+void ParticipantLogin::TransitionToNextScene() {
+    if (HandleEegPreference())
+        scene->LoadScene(ParticipantUtils::NextSceneFor(*session->participantSession->CurrentParticipant()));
+    else
+        responseError->ShowMessage("Login.EegFileError");
+}
+
+bool ParticipantLogin::HandleEegPreference() {
+    if (!Device::Get().IsDesktop())
+        return true;
+    Preferences::SetInt(EEG_PREFERENCE, eegToggle.IsOn());
+    if (!eegToggle.IsOn()) {
+        TryLocalData(DeleteEegFileFromDesktop);
+        return true;
+    }
+    const QString pid = session->participantSession->CurrentParticipant()->pid;
+    return !TryLocalData([&] { WriteEegFileToDesktop(pid); });
+}
+
+} // namespace ParticipantUI

@@ -1,0 +1,81 @@
+#include "participant/common/ParticipantUtils.h"
+
+#include "core/catalogue/TaskConfig.h"
+#include "core/model/Participant.h"
+#include "core/model/Study.h"
+#include "core/sync/LocalData.h"
+#include "core/sync/ResourceStore.h"
+#include "core/util/TimeKeeper.h"
+#include "platform/base/Clock.h"
+
+using namespace ProgressTracking;
+using namespace std::chrono;
+
+namespace ParticipantUtils {
+namespace {
+
+template <typename T>
+std::shared_ptr<T> TryRead(ResourceStore::Resource kind, const QString& id) {
+    std::shared_ptr<T> record;
+    TryLocalData([&] { record = ResourceStore::DeserializeResource<T>(kind, id); });
+    return record;
+}
+
+} // namespace
+
+std::shared_ptr<Model::Study> StudyOf(const QString& pid) {
+    return TryRead<Model::Study>(ResourceStore::STUDY, pid.section('@', 1, 1));
+}
+
+std::shared_ptr<Model::Participant> Stored(const QString& pid) {
+    return TryRead<Model::Participant>(ResourceStore::PARTICIPANT, pid);
+}
+
+void Store(const std::shared_ptr<Model::Participant>& participant) {
+    const bool keep = ResourceStore::ShouldKeepResource(ResourceStore::PARTICIPANT, participant->pid);
+    ResourceStore::SerializeResource(ResourceStore::PARTICIPANT, participant->pid, participant,
+                                     /*overwrite*/ true, keep);
+}
+
+void DeleteRecords(const QString& pid) {
+    using enum ResourceStore::Resource;
+    for (const auto kind : {PARTICIPANT, PARTICIPANTBIO, PARTICIPANTPROGRESSRECORD})
+        ResourceStore::DeleteResource(kind, pid);
+}
+
+seconds ComputeTimeLock(const Model::Participant& participant) {
+    const QDateTime loggedOut = TimeKeeper::Parse(participant.lastLogoutTime);
+    const auto study = loggedOut.isValid() ? StudyOf(participant.pid) : nullptr;
+    if (!study)
+        return 0s;
+
+    Evaluator::Tracker next;
+    TryLocalData([&] { next = Evaluator::Next(nullptr, participant.pid, *study->DefaultSchedule()); });
+    const auto lock = next ? next->timelock() : nullptr;
+    if (!lock || (lock->hours <= 0 && lock->minutes <= 0))
+        return 0s;
+    return hours(lock->hours) + minutes(lock->minutes) - seconds(loggedOut.secsTo(Clock::Get().Wall()));
+}
+
+QString NextSceneFor(const Model::Participant& participant) {
+    if (TaskConfig::IsDemoParticipant(participant.pid))
+        return "AssessmentPortal";
+    if (!participant.hasBio && !ResourceStore::ResourceExists(ResourceStore::PARTICIPANTBIO, participant.pid))
+        return "ParticipantBio";
+    return participant.hasAccessedSettings ? "AssessmentPortal" : "ParticipantSettings";
+}
+
+Evaluator::Tracker SessionOf(const Model::Participant& participant, const Evaluator::Tracker& previous) {
+    const auto study = TaskConfig::IsDemoParticipant(participant.pid) ? nullptr : StudyOf(participant.pid);
+    if (!study)
+        return std::make_shared<SessionProgressTrackerDemoAdapter>();
+
+    const Model::Schedule& schedule = *study->schedules.At(participant.scheduleId);
+    const Evaluator::Tracker session = Evaluator::Next(previous, participant.pid, schedule);
+    // A session that is open but has no record yet must not fall back to the finished one before it.
+    if (session && previous && session->sessionNumber < previous->sessionNumber)
+        return Evaluator::Next(nullptr, participant.pid, schedule);
+    return session;
+}
+
+} // namespace ParticipantUtils

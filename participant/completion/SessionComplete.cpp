@@ -1,0 +1,81 @@
+#include "participant/completion/SessionComplete.h"
+
+#include "core/base/ExtensionMethods.h"
+#include "core/base/Fade.h"
+#include "core/base/SceneManagerUtil.h"
+#include "core/catalogue/TaskConfig.h"
+#include "core/model/Participant.h"
+#include "core/session/Session.h"
+#include "core/sync/LocalData.h"
+#include "core/sync/SyncManager.h"
+#include "participant/common/ParticipantUtils.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Stage.h"
+#include "ui/progress/ProgressBar.h"
+
+void SessionComplete::OnCreate() {
+    OkButton->OnClick({this, &SessionComplete::OkButtonClickHandler});
+    ExtensionMethods::Hide(uploadingStatus);
+    ExtensionMethods::Hide(uploadProgressBar);
+}
+
+void SessionComplete::OnStart() {
+    session = SessionService<Session>();
+    sync = SessionService<SyncManager>();
+    scene = SessionService<SceneManagerUtil>();
+
+    const LocalParticipantSession& local = *session->participantSession;
+    const auto participant = local.CurrentParticipant();
+    pid = participant->pid;
+    const auto replay = [&] {
+        const auto tracker = ParticipantUtils::SessionOf(*participant, local.sessionTracker);
+        hasFinishedStudy = tracker && tracker->isFinalSession && tracker->IsComplete();
+    };
+    if (TryLocalData(replay)) // the portal explains it, and has the menu
+        return Stage::Get().LoadScene("AssessmentPortal");
+
+    Label(message).SetKey(hasFinishedStudy ? "Complete.FinalText" : "Complete.Text");
+    GetComponent<Fade>(Find("Fade"))->FadeOut();
+    if (TaskConfig::IsDemoParticipant(pid))
+        return;
+
+    // First, so that the uploaded record carries the time from which the next lock counts.
+    const bool reachable = Device::Get().IsInternetReachable();
+    LogoutParticipant(hasFinishedStudy && reachable);
+    if (reachable)
+        UploadDataToServer();
+}
+
+void SessionComplete::LogoutParticipant(bool forGood) {
+    // On a full disk the record cannot be stamped; the upload matters all the more then.
+    TryLocalData([&] { session->participantSession->LogoutCurrentParticipant(/*forget*/ forGood); });
+    const auto answered = [](const Failure&) { Log::Info("Logged out participant from server"); };
+    if (forGood)
+        sync->LogoutParticipant(pid, {this, answered});
+}
+
+void SessionComplete::UploadDataToServer() {
+    QVBehaviour::FadeIn({uploadingStatus, uploadProgressBar});
+    OkButton->SetState(ProgressState::WAITING);
+    const auto onProgress = [this](const QString&, double, double fileListPercent, const Failure&) {
+        GetComponent<ProgressBar>(uploadProgressBar)->SetProgress(fileListPercent);
+    };
+    sync->UploadParticipant(pid, {this, onProgress}, {this, &SessionComplete::DidUpload});
+}
+
+void SessionComplete::DidUpload(int, const Failure& error) {
+    OkButton->SetState(ProgressState::NORMAL);
+    for (QQuickItem* part : {uploadingStatus, uploadProgressBar})
+        ExtensionMethods::FadeOut(part, {.killCurrentAnimation = true});
+    if (error)
+        return Log::Warning("The upload failed: {0}", error->message);
+
+    GetComponent<ProgressBar>(uploadProgressBar)->SetProgress(100);
+    if (hasFinishedStudy)
+        ParticipantUtils::DeleteRecords(pid);
+}
+
+void SessionComplete::OkButtonClickHandler() {
+    if (OkButton->State() == ProgressState::NORMAL)
+        scene->LoadScene("ParticipantLogin");
+}

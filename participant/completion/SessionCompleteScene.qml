@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane.Core
+import Tolvane.Ui
+import Tolvane.Participant
+
+Backdrop {
+    focus: true
+    Keys.onPressed: event => DefaultButton.pressOnEnter(event, card)
+
+    SessionComplete { okButton: ok.actionButton; message: message; uploadingStatus: status; uploadProgressBar: bar }
+
+    ScrollPage {
+        anchors.fill: parent
+        maximumWidth: Theme.formWidth
+        centered: true
+
+        Card {
+            id: card
+            spacing: Theme.spaceS
+
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.margins: Theme.spaceL
+                implicitWidth: 112
+                implicitHeight: 112
+                radius: width / 2
+                color: Theme.primary
+                border { width: Theme.spaceM; color: Theme.primarySoft }
+
+                Icon { anchors.centerIn: parent; name: "check"; size: 48; color: Theme.inkInverse }
+            }
+            TitleText { key: "Complete.Title"; horizontalAlignment: Text.AlignHCenter }
+            BodyText { id: message; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+            CaptionText { id: status; objectName: "UploadingStatus"; key: "Complete.Uploading"; horizontalAlignment: Text.AlignHCenter; Layout.topMargin: Theme.spaceS }
+            ProgressBarView { id: bar; objectName: "UploadProgress" }
+            ActionButton { id: ok; objectName: "OkButton"; key: "Ok"; Layout.fillWidth: true; Layout.topMargin: Theme.spaceS }
+        }
+    }
+    FadeCover {}
+}

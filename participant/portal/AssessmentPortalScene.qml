@@ -1,0 +1,6 @@
+import Tolvane.Participant
+
+PortalFrame {
+    objectName: "AssessmentPortal"
+    tabTargetScene: "TrainingPortal"
+}

@@ -1,0 +1,6 @@
+import Tolvane.Participant
+
+PortalFrame {
+    objectName: "TrainingPortal"
+    tabTargetScene: "AssessmentPortal"
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane.Core
+import Tolvane.Ui
+import Tolvane.Participant
+
+Backdrop {
+    Preloader {}
+
+    Logo { id: logo; anchors { centerIn: parent; verticalCenterOffset: -Theme.spaceXxl } size: 64 }
+    BusyIcon {
+        objectName: "PreloadingSpinner"
+        anchors { top: logo.bottom; topMargin: Theme.spaceXxl; horizontalCenter: parent.horizontalCenter }
+        size: 32
+    }
+    DialogView {
+        objectName: "LoadingFailedDialog"
+        iconName: "warning"
+        alarming: true
+        titleKey: "Preloader.FailedTitle"
+        textKey: "Preloader.FailedText"
+        buttons: [
+            SecondaryButton { objectName: "Quit"; key: "Exit" },
+            AppButton { objectName: "Restart"; key: "Restart" }
+        ]
+    }
+    FadeCover { opacity: 0 }
+}

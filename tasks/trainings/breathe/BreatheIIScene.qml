@@ -1,0 +1,7 @@
+import QtQuick
+import Tolvane.Tasks
+
+BreatheScene {
+    task: "BreatheII"
+    playerKeyCodes: [Qt.Key_A, Qt.Key_L]
+}

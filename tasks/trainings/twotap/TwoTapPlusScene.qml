@@ -1,0 +1,6 @@
+import Tolvane.Tasks
+
+TwoTapScene {
+    task: "TwoTapPlus"
+    variation: 2
+}

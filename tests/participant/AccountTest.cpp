@@ -1,0 +1,166 @@
+#include "core/sync/EegResource.h"
+#include "core/util/TimeKeeper.h"
+#include "tests/participant/ParticipantFixture.h"
+
+using AccountTest = ParticipantFixture;
+
+TEST_F(AccountTest, ARefusedLoginSaysWhyOnItsField) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    app.device.online = false;
+    steps.LogOut();
+    app.device.online = true;
+    app.Screenshot("login");
+
+    const struct {
+        QString id, password;
+        bool online;
+        QString idError, passwordError;
+    } cases[] = {
+        {" ", " ", true, "ParticipantIdErrorBlank", "PasswordErrorBlank"},
+        {pid, "wrong", true, "", "PasswordErrorIncorrect"},
+        {"demo@tolvane.demo", "wrong", true, "", "PasswordErrorIncorrect"},
+        {backend.pids[0], "wrong", true, "IncorrectLogin", ""},
+        {backend.pids[0], backend.password, false, "NoUserRecordAndNoNetwork", ""},
+    };
+    for (const auto& [id, password, online, idError, passwordError] : cases) {
+        app.device.online = online;
+        steps.LogIn(id, password);
+        EXPECT_EQ(ErrorOf("Email"), idError) << id;
+        EXPECT_EQ(ErrorOf("Password"), passwordError) << id;
+    }
+    app.Screenshot("login-refused");
+    steps.LogIn(" " + pid + " ", backend.password + " ");
+    EXPECT_EQ(app.Scene(), "AssessmentPortal") << "offline, against the stored record";
+}
+
+TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockLeavesOnlyTheStudy) {
+    AddStudy({Group({"Middle Fish"}, true, 52)});
+    steps.StartApp();
+    backend.SetParticipant(pid, {{"lastLogoutTime", TimeKeeper::UTCNow().toStdString()}});
+    app.clock.Advance(55min);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"2", "3", "4"}));
+    EXPECT_EQ(app.List("system", "*my.study*"), QStringList{"smy.study"});
+
+    app.clock.Advance(51h + 4min + 10s); // under a minute is left
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+}
+
+TEST_F(AccountTest, TheEegSwitchDecidesOnTheRecordersFile) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    EXPECT_TRUE(app.Read(EegResource::Path()).contains("lab1_mystudy.xdf"));
+
+    steps.LogOut();
+    app.Tap("EegToggle");
+    steps.Enter(pid, backend.password);
+    EXPECT_FALSE(QFile::exists(EegResource::Path()));
+    steps.LogOut();
+    EXPECT_FALSE(Toggle(Find("EegToggle")).IsOn());
+
+    QDir().mkpath(EegResource::Path()); // nothing can be written there now
+    app.Tap("EegToggle");
+    steps.LogIn(pid, backend.password);
+    EXPECT_TRUE(app.ShowsText("could not be written"));
+
+    app.device.kind = Device::Kind::Phone;
+    Reopen("ParticipantLogin");
+    EXPECT_FALSE(app.IsShown("EegToggle"));
+    steps.Enter(pid, backend.password);
+}
+
+TEST_F(AccountTest, SigningUpGivesAnIdThatLogsIn) {
+    steps.StartApp();
+    app.Tap("Signup/Signup");
+    steps.Settle();
+    app.Screenshot("signup");
+    const auto submit = [&](const QString& study, const QString& password, const QString& confirmation) {
+        app.Type("StudyName", study);
+        app.Type("Password", password);
+        app.Type("ConfirmPassword", confirmation);
+        app.Tap("Submit");
+        app.Tap("Submit");
+        app.Advance(2s);
+        return QStringList{ErrorOf("StudyName"), ErrorOf("Password"), ErrorOf("ConfirmPassword")}.join('|');
+    };
+    EXPECT_EQ(submit(" ", " ", " "), "StudyErrorBlank|PasswordErrorBlank|PasswordErrorBlank");
+    EXPECT_EQ(submit(backend.sid, "one secret", "another"), "||PasswordsDontMatchError");
+    EXPECT_EQ(submit("no.study", "one secret", "one secret"), "||");
+    EXPECT_TRUE(app.ShowsText("no study with this id"));
+
+    backend.calls.clear();
+    EXPECT_EQ(submit(backend.sid, "one secret ", "one secret"), "||");
+    app.Screenshot("signup-done");
+    EXPECT_EQ(backend.calls.size(), 1) << "a double tap enrols one participant";
+    EXPECT_EQ(app.TextOf("SuccessDialog/DialogBg/Panel/Title"), app.device.clipboard);
+    app.Tap("SuccessDialog/DialogBg/Panel/Ok");
+    steps.Settle();
+    steps.LogIn(app.device.clipboard, "one secret");
+    EXPECT_EQ(app.Scene(), "ParticipantBio");
+}
+
+TEST_F(AccountTest, TheBiographyIsStoredOnlyOnceEveryFieldPasses) {
+    steps.StartApp();
+    steps.LogIn(backend.pids[0], backend.password);
+    app.Screenshot("bio");
+    const struct {
+        QString field, text, error;
+    } cases[] = {
+        {"FirstName", " ", "Enter your first name."},
+        {"FirstName", "Mary Ann", "Check your first name."},
+        {"FirstName", "J0hn", "Check your first name."},
+        {"FirstName", " Anne-Marie ", ""},
+        {"DateOfBirth", "02/29/2001", "Check your date of birth."},
+        {"DateOfBirth", "13/01/2000", "Check your date of birth."},
+        {"DateOfBirth", "1/1/2000", "Check your date of birth."},
+        {"DateOfBirth", "02/29/2000", ""},
+        {"Phone", "12345", "Check your phone number."},
+        {"Phone", "123456", ""},
+        {"Email", "anne@", "Check your email."},
+        {"Email", "anne@example.org", ""},
+    };
+    for (const auto& [field, text, error] : cases) {
+        app.Type(field, text);
+        app.Press(Qt::Key_Return);
+        app.Advance(2s);
+        EXPECT_EQ(ErrorOf(field).isEmpty() ? "" : app.TextOf(field + "/Error"), error) << text;
+    }
+    app.Screenshot("bio-refused");
+    EXPECT_TRUE(app.List("system", "pb*").isEmpty());
+
+    app.Type("LastName", "O'Núñez");
+    app.Tap("Save");
+    app.WaitForScene("ParticipantSettings");
+    steps.LogOut();
+    const Json bio = backend.BioOf(backend.pids[0]);
+    EXPECT_EQ(Json::array({bio["firstName"], bio["lastName"], bio["dob"], bio["email"], bio["phone"]}),
+              Json::array({"Anne-Marie", "O'Núñez", "02/29/2000", "anne@example.org", "123456"}));
+}
+
+TEST_F(AccountTest, ADisplayNameMustBeValidAndFreeAndNeedsTheNetwork) {
+    backend.SetDisplayName(backend.pids[1], "Taken");
+    steps.StartApp();
+    steps.LogIn(backend.pids[0], backend.password);
+    steps.FillInBiography();
+    app.Screenshot("settings");
+    for (const auto& [name, error] : {std::pair<QString, QString>("two words", "InvalidDisplayName"),
+                                      {QString(21, 'a'), "InvalidDisplayName"},
+                                      {"Taken", "DisplayNameTaken"}}) {
+        steps.FillInSettings(name);
+        EXPECT_EQ(ErrorOf("DisplayName"), error);
+    }
+    app.Screenshot("settings-refused");
+    steps.FillInSettings(QString(20, 'W') + " ");
+    app.Screenshot("portal-long-name");
+    EXPECT_TRUE(app.ShowsText("Good morning, " + QString(20, 'W')));
+
+    app.device.online = false;
+    steps.StartApp();
+    Reopen("ParticipantSettings");
+    EXPECT_TRUE(app.ShowsText("You are offline") && app.ShowsText(QString(20, 'W')));
+    EXPECT_FALSE(TextInput(Find("DisplayName")).IsInteractable());
+    steps.FillInSettings();
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+}

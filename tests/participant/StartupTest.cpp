@@ -1,0 +1,100 @@
+#include "platform/storage/Preferences.h"
+#include "tests/participant/ParticipantFixture.h"
+
+using StartupTest = ParticipantFixture;
+
+TEST_F(StartupTest, TheChooserCyclesWithoutRememberingUntilALanguageIsPicked) {
+    app.Open("LanguageChooser");
+    app.Advance(900ms);
+    app.Screenshot("language");
+    EXPECT_TRUE(app.ShowsText("Choose your language"));
+    app.Advance(1500ms);
+    EXPECT_TRUE(app.ShowsText("Elige tu idioma"));
+    app.Advance(1800ms);
+    EXPECT_TRUE(app.ShowsText("Choose your language"));
+    EXPECT_FALSE(Preferences::Has("selected-locale"));
+
+    app.Advance(600ms); // into a fade-out
+    app.Choose("Language", "Español");
+    app.Advance(1s);
+    for (int i = 0; i < 8; ++i, app.Advance(500ms))
+        ASSERT_TRUE(Find("Welcome")->opacity() == 1 && app.ShowsText("Elige tu idioma"));
+
+    app.Restart();
+    app.Open("LanguageChooser");
+    EXPECT_FALSE(app.IsShown("Welcome"));
+    app.WaitForScene("Preloader", 400ms);
+    app.Screenshot("preloader");
+    EXPECT_EQ(Localization::Get().SelectedLocale(), "es");
+}
+
+TEST_F(StartupTest, ContinueTakesTheDropdownsLanguageNotTheOneShown) {
+    app.Open("LanguageChooser");
+    app.Advance(2400ms);
+    ASSERT_EQ(Localization::Get().SelectedLocale(), "es");
+    app.Tap("Continue");
+    app.WaitForScene("Preloader", 20ms);
+    EXPECT_EQ(Preferences::GetString("selected-locale"), "en");
+}
+
+TEST_F(StartupTest, AMissingLiblslEndsInTheLoadingFailedDialog) {
+    app.device.kind = Device::Kind::Windows;
+    app.settings.Override("lslLibrary", "no-such-liblsl");
+    app.Restart();
+    app.Open("Preloader");
+    app.Advance(9900ms);
+    EXPECT_FALSE(app.IsShown("LoadingFailedDialog"));
+    app.Advance(1s);
+    app.Screenshot("preloader-failed");
+    EXPECT_FALSE(app.IsShown("PreloadingSpinner"));
+    EXPECT_TRUE(app.log.Contains("no-such-liblsl") && app.log.Contains("Restart: Marker is not ready"));
+    EXPECT_TRUE(backend.calls.isEmpty());
+    app.Tap("Quit");
+    EXPECT_TRUE(app.device.hasQuit);
+
+    app.settings.Override("lslLibrary", BINARY_DIR "/libfakelsl.so");
+    app.Tap("Restart");
+    app.Advance(11s);
+    EXPECT_EQ(app.Scene(), "Preloader");
+    app.WaitForScene("ParticipantLogin", 2s);
+}
+
+TEST_F(StartupTest, TheRememberedParticipantResumesWhereTheyLeftOff) {
+    steps.StartApp();
+    steps.LogIn(backend.pids[0], backend.password);
+    steps.StartApp();
+    ASSERT_EQ(app.Scene(), "ParticipantBio");
+    steps.FillInBiography();
+    steps.StartApp();
+    ASSERT_EQ(app.Scene(), "ParticipantSettings");
+    steps.FillInSettings();
+
+    backend.Fail("/");
+    steps.StartApp();
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+
+    backend.Heal();
+    ResourceStore::DeleteResource(ResourceStore::STUDY, backend.sid);
+    steps.StartApp();
+    EXPECT_EQ(steps.OpenTasks(), QStringList{"Middle Fish II"}) << "the study is fetched afresh";
+
+    ResourceStore::DeleteResource(ResourceStore::PARTICIPANT, backend.pids[0]);
+    steps.StartApp();
+    EXPECT_EQ(app.Scene(), "ParticipantLogin");
+    EXPECT_EQ(LocalParticipantSession::LoggedInPid(), "");
+}
+
+TEST_F(StartupTest, AnUnreadableParticipantFileLeadsToTheLoginFormAndStays) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    Finish("MiddleFish", 0);
+    app.Write("system/p" + pid, "damaged");
+
+    steps.StartApp();
+    app.Tap("ContinueAs");
+    steps.LogIn(pid, backend.password);
+    EXPECT_TRUE(app.ShowsText("cannot be read"));
+    EXPECT_FALSE(app.IsShown("ContinueAs"));
+    EXPECT_EQ(app.Read("system/p" + pid), "damaged");
+    EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 1) << "a download would have replaced it";
+}
