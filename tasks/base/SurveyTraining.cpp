@@ -10,7 +10,7 @@ void SurveyTraining::OnStart() {
     toast = GetComponent<Toast>(Child("Toast"));
     home = FindChild(surveyPanel, "Home");
     home.OnClick({this, [this] {
-                      surveyPanel->setEnabled(false); // the cover stops taps, but not keys
+                      surveyPanel->setEnabled(false);
                       DidTapHome();
                   }});
 }

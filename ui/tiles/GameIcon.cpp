@@ -1,6 +1,7 @@
 #include "ui/tiles/GameIcon.h"
 
 #include "core/base/Fade.h"
+#include "core/base/InputShield.h"
 #include "core/session/Session.h"
 #include "platform/loop/Tween.h"
 #include "platform/scene/Stage.h"
@@ -114,10 +115,12 @@ Routine GameIcon::OnClick() {
         co_return;
     }
     isOpening = true;
+    InputShield::Raise(fade->Item());
     AnimateOut();
     co_await WaitUntil([this] { return qFuzzyIsNull(Item()->opacity()); });
-    // Both in one step: a second tile, tapped meanwhile, must not slip its tracker under this scene.
     fade->FadeTransition([name = sceneName, tracker = taskTracker, session = session] {
+        if (tracker && !session->participantSession->CurrentParticipant())
+            return; // a logout's upload has ended meanwhile, and the login form follows
         if (tracker)
             session->participantSession->taskTracker = tracker;
         Stage::Get().LoadScene(name);

@@ -107,10 +107,15 @@ QStringList MessageGroupUI::NotInGroups(const QStringList& entries, const QStrin
 
 void MessageGroupUI::AddThoseThatExist(QStringList asked, const QStringList& existing, QStringList messages,
                                        bool closeOnSuccess) {
+    QStringList taken; // by another team, while the backend was being asked
     for (const QString& pid : existing) {
         asked.removeAll(pid);
-        messageGroup->pids.Add(pid);
+        if (!IsPidInAnyGroup(pid))
+            messageGroup->pids.Add(pid);
+        else if (!messageGroup->pids.values.contains(pid))
+            taken << pid;
     }
+    Complain(messages, "IDs already in a group: ", taken);
     Complain(messages, "Non-existent IDs: ", asked, ".");
     ShowOutcome(messages, closeOnSuccess);
     if (!existing.isEmpty()) {

@@ -7,9 +7,9 @@
 #include "core/sync/ResourceStore.h"
 #include "core/util/CryptoExtensions.h"
 #include "core/util/TimeKeeper.h"
-#include "tasks/base/QVGameBase.h"
 #include "participant/common/ParticipantUtils.h"
 #include "platform/records/RecordJson.h"
+#include "tasks/base/QVGameBase.h"
 #include "tests/journeys/monkey/WayOut.h"
 
 namespace {
@@ -38,7 +38,8 @@ Episode::Episode(QString scene, unsigned seed) : scene(std::move(scene)), luck(s
 
     const bool isResearchers = this->scene.startsWith("Researcher");
     const QString password = isResearchers ? backend.researcherPassword : backend.password;
-    for (const char* field : {"Password", "ConfirmPassword", "OldPassword", "NewPassword", "ConfirmNewPassword"})
+    for (const char* field :
+         {"Password", "ConfirmPassword", "OldPassword", "NewPassword", "ConfirmNewPassword"})
         input.sensibleTexts.insert(field, password);
     for (const QString& id : isResearchers ? QStringList{backend.researcher} : pids)
         input.sensibleTexts.insert("Email", id);
@@ -68,8 +69,8 @@ void Episode::AddStudy(const QString& firstTask) {
             continue;
         }
         if (startsSession) {
-            const int when =
-                sessions.isEmpty() ? AssessmentGroup::BeforeAllTraining : AssessmentGroup::AfterXTrainingSessions;
+            const int when = sessions.isEmpty() ? AssessmentGroup::BeforeAllTraining
+                                                : AssessmentGroup::AfterXTrainingSessions;
             schedule.assessmentGroups << std::make_shared<AssessmentGroup>(title, noLock, OneIn(2), when);
             schedule.assessmentGroups.last()->scheduleAfterXTrainingSessions = int(sessions.size());
         }
@@ -122,8 +123,8 @@ void Episode::ArriveInTask(const QString& title) {
         const auto until = app.clock.Monotonic() + (OneIn(2) ? luck() % 30 : 600) * 1s;
         participant.player.PlayUntil([&, task = app.First<QVGameBase>()] {
             using enum QVGameBase::State;
-            return app.clock.Monotonic() > until || task->state == ProgressReport || task->state == FadeToStart ||
-                   task->state == BlockEnd || task->state == Pause;
+            return app.clock.Monotonic() > until || task->state == ProgressReport ||
+                   task->state == FadeToStart || task->state == BlockEnd || task->state == Pause;
         });
     }
 }
@@ -132,7 +133,8 @@ void Episode::SkipToLastBlock(const QString& title) {
     Model::BlockEndItems records;
     const int first = ConfigUtils::GetInstanceForGame(title).HasPractice() ? 0 : 1;
     for (int block = first; block < TaskRegistry::BlocksForScene(title); ++block)
-        records.emplaceBack(pids.first(), "", TaskRegistry::GameName(title), block, -1, -1, TimeKeeper::Now());
+        records.emplaceBack(pids.first(), "", TaskRegistry::GameName(title), block, -1, -1,
+                            TimeKeeper::Now());
     backend.SetProgress(pids.first(), Records::ToJson(records));
 }
 
@@ -203,8 +205,8 @@ void Episode::ReplayProgress() const {
         if (const auto study = ParticipantUtils::StudyOf(pid))
             NextTracker(*study->DefaultSchedule(), ResourceStore::ProgressOf(pid), nullptr);
         const auto study = Records::FromJson<Model::Study>(backend.StudyOf(pid.section('@', 1)));
-        NextTracker(*study.DefaultSchedule(), Records::FromJson<Model::BlockEndItems>(backend.ProgressOf(pid)),
-                    nullptr);
+        NextTracker(*study.DefaultSchedule(),
+                    Records::FromJson<Model::BlockEndItems>(backend.ProgressOf(pid)), nullptr);
     }
 }
 

@@ -1,8 +1,8 @@
 // Random input over every scene. TOLVANE_INPUTS is the number of inputs of all cases together, and
 // TOLVANE_EPISODE picks the one episode of a case that a failure names, and tells all of it.
+#include "platform/base/Error.h"
 #include "tests/journeys/monkey/Episode.h"
 #include "tests/journeys/monkey/WayOut.h"
-#include "platform/base/Error.h"
 
 #include <QDirIterator>
 
@@ -47,7 +47,8 @@ TEST_P(Monkey, BreaksNothingAndIsNeverTrapped) {
             episode.Check();
         });
         EXPECT_EQ(result->total_part_count(), failuresBefore)
-            << "Episode " << number << ", from " << scene << ", ended with:\n" << episode.Story(only.isEmpty() ? 30 : INT_MAX);
+            << "Episode " << number << ", from " << scene << ", ended with:\n"
+            << episode.Story(only.isEmpty() ? 30 : INT_MAX);
         visited += episode.visited;
     }
     for (const QString& scene : only.isEmpty() ? scenes : QStringList())

@@ -11,10 +11,11 @@ const QList<Qt::Key> KEYS = {Qt::Key_Space, Qt::Key_Space,  Qt::Key_Space,  Qt::
                              Qt::Key_N,     Qt::Key_A,      Qt::Key_L,      Qt::Key_Back,     Qt::Key_End,
                              Qt::Key_5,     Qt::Key_Period, Qt::Key_Delete, Qt::Key_Backspace};
 
-const QStringList JUNK = QString("| |0|1|2|3|-1|1, 2|1.5|1e9|2147483648|NaN|07:30|99:99|12/10/1985|lab|a@b.c|@|"
-                                 "../..|<b>{0}%1</b>|\"',;\\|ñandú 日本語|Passw0rd!")
-                             .split('|')
-                         << QString(130, 'w');
+const QStringList JUNK =
+    QString("| |0|1|2|3|-1|1, 2|1.5|1e9|2147483648|NaN|07:30|99:99|12/10/1985|lab|a@b.c|@|"
+            "../..|<b>{0}%1</b>|\"',;\\|ñandú 日本語|Passw0rd!")
+        .split('|')
+    << QString(130, 'w');
 
 bool IsControl(const QQuickItem* item) {
     return item->isVisible() && item->isEnabled() && item->acceptedMouseButtons().testFlag(Qt::LeftButton) &&
@@ -105,7 +106,8 @@ void RandomInput::TypeInto(const QQuickItem* field) {
     if (!OneIn(6))
         app.Press(Qt::Key_A, Qt::ControlModifier);
     for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, &app.Window(), Qt::Key(character.toUpper().unicode()), character, {});
+        QTest::sendKeyEvent(QTest::Click, &app.Window(), Qt::Key(character.toUpper().unicode()), character,
+                            {});
     if (OneIn(4))
         app.Press(Qt::Key_Return);
 }
@@ -143,7 +145,8 @@ void RandomInput::Drag() {
 
 // Mostly shorter than a fade or two, so that input lands in the middle of them.
 void RandomInput::Wait() {
-    const int longest = AnyOf<int>({0, 0, 30, 30, 150, 150, 350, 350, 700, 700, 1500, OneIn(4) ? 8000 : 1500});
+    const int longest =
+        AnyOf<int>({0, 0, 30, 30, 150, 150, 350, 350, 700, 700, 1500, OneIn(4) ? 8000 : 1500});
     if (longest > 0)
         app.Advance(Below(longest) * 1ms);
 }

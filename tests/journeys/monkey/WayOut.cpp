@@ -6,10 +6,10 @@
 namespace {
 
 /// The ends of the paths of the controls that lead out, the most direct first.
-const QStringList WAYS_OUT = {"Main Menu",   "Home",      "LoginUser", "Participant/Picture",
-                              "Panel/Cancel", "Panel/No",  "Panel/Ok",  "Panel/Close",
-                              "Buttons/Ok",  "Buttons/No", "OkButton",  "PauseButton",
-                              "Continue",    "Chrome/Menu"};
+const QStringList WAYS_OUT = {"Main Menu",    "Home",       "LoginUser", "Participant/Picture",
+                              "Panel/Cancel", "Panel/No",   "Panel/Ok",  "Panel/Close",
+                              "Buttons/Ok",   "Buttons/No", "OkButton",  "PauseButton",
+                              "Continue",     "Chrome/Menu"};
 
 bool IsHome(const TestApp& app) {
     static const QStringList homes = {"AssessmentPortal", "TrainingPortal", "ParticipantLogin"};

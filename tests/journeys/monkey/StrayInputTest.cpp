@@ -1,14 +1,16 @@
-// What random input has brought to light, each in its shortest form.
+// Input that arrives when the screen has moved on.
+#include "tests/support/ParticipantSteps.h"
 #include "tests/support/TaskTest.h"
+#include "tests/support/TestBackend.h"
 
 #include <QTest>
 
 namespace {
 
-struct StrayKeys : TaskTest {
+struct StrayInput : TaskTest {
     void TabTo(const QString& path) {
         app.WaitFor([&] { return app.CanReach(Find(path)); });
-        for (int tabs = 0; tabs < 10 && !Find(path)->hasActiveFocus(); ++tabs)
+        for (int tabs = 0; tabs < 40 && !Find(path)->hasActiveFocus(); ++tabs)
             app.Press(Qt::Key_Tab);
         ASSERT_TRUE(Find(path)->hasActiveFocus());
     }
@@ -16,7 +18,7 @@ struct StrayKeys : TaskTest {
 
 } // namespace
 
-TEST_F(StrayKeys, AButtonThatHasGoneIsNotPressedAgain) {
+TEST_F(StrayInput, AButtonThatHasGoneIsNotPressedAgain) {
     player.Open("Middle Fish");
     TabTo("State/Start/StartButton");
     app.Press(Qt::Key_Return);
@@ -33,4 +35,19 @@ TEST_F(StrayKeys, AButtonThatHasGoneIsNotPressedAgain) {
     app.Advance(1s);
     player.PlayBlock();
     EXPECT_THAT(player.Codes(), testing::Contains(2001));
+}
+
+TEST_F(StrayInput, AScreenOnItsWayOutTakesNoSecondChoice) {
+    TestBackend backend;
+    ParticipantSteps steps(app);
+    steps.StartApp();
+    steps.Enter(app.settings.Text("demoParticipantId"), app.settings.Text("demoParticipantPassword"));
+    TabTo("Chrome/Menu");
+    app.Tap("Content/RestGameIcon");
+    app.Press(Qt::Key_Return);
+    app.Advance(350ms);
+    EXPECT_FALSE(app.IsShown("SlideMenu")); // from which one could log out, or drop the session
+    app.WaitForScene("Rest");
+    app.Tap("State/Start/Home");
+    app.WaitForScene("AssessmentPortal");
 }
