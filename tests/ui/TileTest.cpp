@@ -1,4 +1,5 @@
 #include "core/catalogue/ConfigUtils.h"
+#include "core/catalogue/TaskConfig.h"
 #include "core/catalogue/TaskRegistry.h"
 #include "core/progress/TaskProgressTracker.h"
 #include "core/session/Session.h"
@@ -19,6 +20,7 @@ struct Tile : testing::Test {
             R"(Item { TaskTile { objectName: "Tile"; x: 50; task: "Middle Fish" } FadeCover { opacity: 0 } })");
         tile = app.First<GameIcon>();
         tile->session = app.Get<Session>();
+        tile->session->participantSession->SetCurrentParticipant(TaskConfig::DEMO_PARTICIPANT());
     }
 
     void Enter() {
