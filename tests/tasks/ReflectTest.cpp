@@ -13,7 +13,7 @@ namespace {
 
 struct ReflectTest : StudyTaskTest {
     void Open() {
-        StudyTaskTest::Open("Reflect");
+        OpenNextTask();
         app.Advance(500ms);
     }
     void Submit(const QString& answer) {
@@ -56,7 +56,7 @@ struct ReflectTest : StudyTaskTest {
 } // namespace
 
 TEST_F(ReflectTest, TwoOfATeamPostReadLikeAndReport) {
-    Enrol("Reflect", 30);
+    Enrol("Reflect", {.sessionsLeft = 30});
     backend.SetDisplayName(pids[0], "Maya");
     Open();
     app.Screenshot("reflect-empty");
@@ -131,7 +131,7 @@ TEST_F(ReflectTest, UnwantedWordsAreMarkedAndOnlyTypingIsTimed) {
 }
 
 TEST_F(ReflectTest, AfterAFailedPostARetryOrASkipEndsTheBlockOnce) {
-    Enrol("Reflect", 30);
+    Enrol("Reflect", {.sessionsLeft = 30});
     backend.Fail("POST /messagegrouptopics");
     Open();
     Submit("Lost in the post");
@@ -152,7 +152,7 @@ TEST_F(ReflectTest, AfterAFailedPostARetryOrASkipEndsTheBlockOnce) {
 }
 
 TEST_F(ReflectTest, AQuestionCannotBeSkippedInAllOfItsSessions) {
-    Enrol("Reflect", 20);
+    Enrol("Reflect", {.sessionsLeft = 20});
     // The first question is skipped and then forced; the second is answered and may then be skipped.
     for (const auto [maySkip, answer] : {std::pair(true, ""), {false, "a"}, {true, "b"}, {true, ""}}) {
         Open();
@@ -168,7 +168,7 @@ TEST_F(ReflectTest, AQuestionCannotBeSkippedInAllOfItsSessions) {
 }
 
 TEST_F(ReflectTest, WithoutTheBoardOnlySkipOrHomeRemain) {
-    Enrol("Reflect", 20);
+    Enrol("Reflect", {.sessionsLeft = 20});
     app.device.online = false;
     Open();
     EXPECT_TRUE(app.ShowsText("You are offline"));
@@ -186,7 +186,7 @@ TEST_F(ReflectTest, WithoutTheBoardOnlySkipOrHomeRemain) {
 }
 
 TEST_F(ReflectTest, OnAResearchersDeviceTheBoardIsAFile) {
-    Enrol("Reflect", 3, /*onDevice*/ true);
+    Enrol("Reflect", {.onDevice = true});
     app.device.online = false;
     app.Write("system/reflect_cache_someone_else.bin", "theirs");
     app.Write("system/reflect_cache_lab1_mystudy.bin", "damaged");
