@@ -22,13 +22,14 @@ const StudyPlan PLAN{
     .sessions = {{{{"Breathe", 1}, {"Mind Log"}, {"Reflect"}}, {24, 0}},
                  {{{"Relax", 1}, {"Breathe Deep", 2.5}, {"Two Tap Plus", 1}, {"Gratitude"}}, {25, 30}},
                  {{{"Breathe II", 1}, {"Mind Log I"}, {"Breathe", 1}}, {24, 45}}},
-    .groups = {{"Baseline", {"Rest", "Middle Fish", "Lost Star", "Two Tap", "Lion Cage"}, BeforeAllTraining},
-               {"Midway", {"Go Green", "Face Off", "Lucky Door", "Go Wait"}, AfterXTrainingSessions, 2, {30, 0}},
-               {"Follow-up",
-                {"Middle Fish II", "Lost Star II", "Lucky Door II", "Face Off II", "Go Wait II"},
-                AfterAllTraining,
-                0,
-                {48, 0}}},
+    .groups =
+        {{"Baseline", {"Rest", "Middle Fish", "Lost Star", "Two Tap", "Lion Cage"}, BeforeAllTraining},
+         {"Midway", {"Go Green", "Face Off", "Lucky Door", "Go Wait"}, AfterXTrainingSessions, 2, {30, 0}},
+         {"Follow-up",
+          {"Middle Fish II", "Lost Star II", "Lucky Door II", "Face Off II", "Go Wait II"},
+          AfterAllTraining,
+          0,
+          {48, 0}}},
     .reminders = {{EARLY_REMINDERS, 3}, {LATE_REMINDERS, 3}},
 };
 
@@ -115,7 +116,8 @@ struct WholeStudy : testing::Test {
     }
 
     void WaitOutTheLock(const Member& member, const Sitting& sitting) {
-        const QDateTime opens = member.stoppedAt.addSecs(3600 * sitting.lock.hours + 60 * sitting.lock.minutes);
+        const QDateTime opens =
+            member.stoppedAt.addSecs(3600 * sitting.lock.hours + 60 * sitting.lock.minutes);
         app.device.notifications.clear();
         EXPECT_THAT(IdleUntil(opens.addSecs(-150)), UnorderedElementsAreArray(sitting.reminders));
         app.Tap("ContinueAs");
@@ -131,7 +133,8 @@ struct WholeStudy : testing::Test {
     void NoteFiles(Member& member) const {
         for (const QString& name : app.List("user")) {
             const QByteArray bytes = app.Read("user/" + name);
-            EXPECT_TRUE(bytes.startsWith(member.written[name])) << name << " lost lines, or its name was reused";
+            EXPECT_TRUE(bytes.startsWith(member.written[name]))
+                << name << " lost lines, or its name was reused";
             member.written[name] = bytes;
         }
     }
@@ -141,7 +144,8 @@ struct WholeStudy : testing::Test {
         ASSERT_EQ(steps.OpenTasks(), QStringList{title});
         steps.OpenTile(title);
         if (member.quitsInABlockOf.removeOne(title)) {
-            player.PlayUntil([this, before = player.markers.size()] { return player.markers.size() > before + 12; });
+            player.PlayUntil(
+                [this, before = player.markers.size()] { return player.markers.size() > before + 12; });
         } else if (member.quitsAfterABlockOf.removeOne(title)) {
             player.PlayBlock();
         } else {
@@ -265,7 +269,8 @@ TEST_F(WholeStudy, AllThatATeamPlaysReachesTheResearcher) {
                         testing::Not(IsEmpty()))
                 << title;
         researcher.ExportReport(member.pid);
-        const QString report = app.List("user", LSLHelper::PrefixFor(member.pid) + "_progressreport*").value(0);
+        const QString report =
+            app.List("user", LSLHelper::PrefixFor(member.pid) + "_progressreport*").value(0);
         EXPECT_EQ(app.Read("user/" + report).count('\n'), 1 + backend.ProgressOf(member.pid).size());
     }
 

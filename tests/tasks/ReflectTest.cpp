@@ -104,6 +104,21 @@ TEST_F(ReflectTest, TwoOfATeamPostReadLikeAndReport) {
     EXPECT_EQ(report["message"]["response"], Json(answer));
 }
 
+TEST_F(ReflectTest, TheLateAnswerToOneReportDoesNotConfirmAnother) {
+    Enrol("Reflect");
+    for (const char* topic : {"RQSmile", "RQMoment"})
+        backend.AddPost(pids[1], topic, "Something rude");
+    Open();
+    app.Tap("RQSmile/Post/Report");
+    app.Advance(500ms);
+    app.Tap("ReportPost/DialogBg/Panel/Ok");
+    // As after Cancel on a slow network; here the answer would come before the dialog had faded.
+    QMetaObject::invokeMethod(Find("RQMoment/Post/Report"), "clicked");
+    app.Advance(2s);
+    EXPECT_TRUE(app.IsShown("ReportPost"));
+    EXPECT_FALSE(app.ShowsText("report was sent"));
+}
+
 TEST_F(ReflectTest, UnwantedWordsAreMarkedAndOnlyTypingIsTimed) {
     Enrol("Reflect");
     Open();

@@ -38,6 +38,19 @@ TEST_F(TwoTapTest, ThreeBreathsSetTheRangeAndTwoTimeOutsAfterATapPause) {
     app.WaitForScene("TrainingPortal");
 }
 
+TEST_F(TwoTapTest, ARestartForgetsTheRangeAndTheTimePlayed) {
+    EnrolAndOpen("Two Tap Plus");
+    Begin();
+    TapAfter({10s, 10s, 10s, 10s, 10s});
+    Pause();
+    app.Tap("Dialog/Restart");
+    Begin();
+    TapAfter({20s, 20s});
+    EXPECT_THAT(Lines().mid(4),
+                ElementsAre("1 5 1 6700 13300 10000", "1 1 1 3999 23999 20000", "1 2 1 3999 23999 20000"));
+    EXPECT_TRUE(Records().isEmpty());
+}
+
 TEST_F(TwoTapTest, TheAssessmentRecordsTwoBlocksAndRatesThemTogether) {
     AddAssessments(schedule, "Baseline", {"Two Tap"});
     EnrolInSchedule();
