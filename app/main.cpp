@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
     QObject::connect(&application.stage, &Stage::SceneLoaded,
                      [](const QString& name) { Log::Info("Scene {0}", name); });
     application.stage.LoadScene(Application::FIRST_SCENE);
+    application.stage.Step(); // the first frame then shows the first scene
     application.stage.Window().show();
     return QGuiApplication::exec();
 } catch (const std::exception& error) {
