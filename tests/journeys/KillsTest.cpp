@@ -54,12 +54,12 @@ protected:
         pids << backend->AddLogins("my.study", "lab", finished + SPARE_LOGINS - int(pids.size()));
         const Victim::Orders orders{.dataFolder = sandbox->device.DataFolder(),
                                     .backendUrl = backend->Server().BaseUrl(),
-                                    .pids = {pids.begin() + finished, pids.end()},
+                                    .pids = pids.mid(finished),
                                     .password = backend->password,
                                     .life = life + 10 * GetParam(),
                                     .fatalSync = fatalSync};
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(Victim::VARIABLE, QString::fromStdString(Json(orders).dump()));
+        environment.insert(Victim::VARIABLE, QString::fromStdString(Records::ToJson(orders).dump()));
         environment.insert("TMPDIR", leftovers.path());
         victim.setProcessEnvironment(environment);
         victim.setProcessChannelMode(QProcess::MergedChannels);
@@ -142,7 +142,7 @@ protected:
 
 TEST_P(Kills, TheAppStartsAgainWithNothingLost) {
     if (!sandbox)
-        return Victim::Live(Json::parse(qgetenv(Victim::VARIABLE).toStdString()));
+        return Victim::Live(Records::FromJson<Victim::Orders>(Json::parse(qgetenv(Victim::VARIABLE).toStdString())));
 
     const int total = qEnvironmentVariableIsSet("TOLVANE_KILLS") ? qEnvironmentVariableIntValue("TOLVANE_KILLS")
                                                                  : KILLS_BY_DEFAULT;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/Json.h"
+#include "platform/records/RecordJson.h"
 
 /// The process that `Kills` kills: the real application with real files and sockets, on virtual time, with the
 /// simulated participant playing one participant after another through their study.
@@ -14,14 +14,23 @@ namespace Victim {
 inline constexpr auto VARIABLE = "TOLVANE_VICTIM";
 
 struct Orders {
+    static constexpr auto RecordName = "Victim.Orders";
+    void Fields(Records::FieldList& field) {
+        field("dataFolder", dataFolder);
+        field("backendUrl", backendUrl);
+        field("pids", pids);
+        field("password", password);
+        field("life", life);
+        field("fatalSync", fatalSync);
+    }
+
     QString dataFolder;
     QString backendUrl;
-    std::vector<QString> pids; ///< those who have not finished, in order
+    QStringList pids; ///< those who have not finished, in order
     QString password;
     int life = 0;      ///< how many runs came before
     int fatalSync = 0; ///< it is killed inside this flush to the disk, counted from 1
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Orders, dataFolder, backendUrl, pids, password, life, fatalSync)
 
 /// Returns only when something has gone wrong.
 void Live(const Orders& orders);
