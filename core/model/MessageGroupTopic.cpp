@@ -32,4 +32,11 @@ std::shared_ptr<MessageGroupTopicList> MessageGroupTopicList::ParseReadResponse(
     return list->topics.isEmpty() ? nullptr : list;
 }
 
+std::shared_ptr<MessageGroupTopic> MessageGroupTopicList::Find(const QString& key) const {
+    for (const auto& topic : topics)
+        if (topic && topic->topic == key)
+            return topic;
+    return nullptr;
+}
+
 } // namespace Model

@@ -29,6 +29,9 @@ struct MessageGroupTopicList {
     /// Null when the answer holds no topic.
     static std::shared_ptr<MessageGroupTopicList> ParseReadResponse(const Json& answer);
 
+    /// The first topic with that key, or null.
+    std::shared_ptr<MessageGroupTopic> Find(const QString& key) const;
+
     QList<std::shared_ptr<MessageGroupTopic>> topics;
 };
 

@@ -6,13 +6,6 @@
 #include <climits>
 
 namespace Model {
-namespace {
-
-/// Far beyond any study. Keeps one bad number from using up the device's memory.
-constexpr int maxLegacySessions = 10'000;
-
-} // namespace
-
 Schedule::Schedule() {
     // Without trainings, a group that is placed relative to them would never be played.
     trainingGroups.OnChange.Add(this, [this](const auto&) {
@@ -93,8 +86,8 @@ void Schedule::Upgrade() {
     if (!legacy || legacy->title.isEmpty())
         return;
     for (const SessionDurationItem& item : legacy->sessionDurations) {
-        if (item.sessions > maxLegacySessions - trainingGroups.Count())
-            throw Error(Format("The schedule \"{0}\" has more than {1} sessions.", name, maxLegacySessions));
+        if (item.sessions > MOST_SESSIONS - trainingGroups.Count())
+            throw Error(Format("The schedule \"{0}\" has more than {1} sessions.", name, MOST_SESSIONS));
         for (int session = 0; session < item.sessions; ++session) {
             auto group = std::make_shared<TrainingGroup>();
             group->trainings << std::make_shared<Training>(legacy->title, item.minutes);

@@ -13,6 +13,9 @@ struct Schedule {
     void Fields(Records::FieldList& field);
     void OnAfterDeserialize() { Upgrade(); }
 
+    /// Far beyond any study. Keeps one bad number from using up the device's memory.
+    static constexpr int MOST_SESSIONS = 10'000;
+
     Schedule();
     Schedule(const Schedule&) = delete;
 

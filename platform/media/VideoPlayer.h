@@ -18,6 +18,8 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
+    /// Opens the clip, so that `Play` need not.
+    void Prepare();
     /// From where it was paused, or else from the start.
     Q_INVOKABLE void Play();
     Q_INVOKABLE void Pause();
@@ -33,10 +35,8 @@ public:
     Callback<QString> onError;
 
 private:
-    void OnCreate() override { Prepare(); }
     void OnDisposed() override { Stop(); }
 
-    void Prepare();
     void DidShowFrame();
     void CheckForEnd();
 

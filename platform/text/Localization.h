@@ -33,7 +33,7 @@ public:
 
     /// A key that no table holds shows as itself.
     Q_INVOKABLE QString Text(const QString& key, const QStringList& arguments = {}) const;
-    bool Has(const QString& key) const { return entries.contains(key); }
+    Q_INVOKABLE bool Has(const QString& key) const { return entries.contains(key); }
     /// Reports the key's text at once, and again after every change of language.
     QMetaObject::Connection Subscribe(const QString& key, const QObject* owner,
                                       const std::function<void(QString)>& listener);

@@ -51,7 +51,6 @@ TEST_F(LionCageTest, OpensOnItsMobilePanelWhichLeadsBackOrOnToTheVideo) {
 
 TEST_F(LionCageTest, AClipThatCannotBePlayedGivesAMessageAndAWayBack) {
     player.Open("Lion Cage");
-    app.First<VideoPlayer>()->Stop();
     app.First<VideoPlayer>()->clip = "LionCage/Missing";
     player.PlayUntil([&] { return app.IsShown("ClipFailed"); });
     app.Advance(500ms);

@@ -9,7 +9,9 @@ T.ComboBox {
     id: dropdown
 
     property string labelKey
+    property var captionOf: option => option // what is shown for an option, which C++ knows by its own text
 
+    displayText: captionOf(currentText)
     Layout.fillWidth: true
     implicitWidth: 200
     implicitHeight: Theme.controlHeight
@@ -42,7 +44,7 @@ T.ComboBox {
         implicitHeight: Math.max(Theme.touch, implicitContentHeight + Theme.spaceL)
         horizontalPadding: 10
         hoverEnabled: true
-        text: modelData
+        text: dropdown.captionOf(modelData)
         contentItem: Option {
             text: option.text
             wrapMode: Text.Wrap

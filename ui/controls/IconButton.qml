@@ -7,6 +7,7 @@ Pressable {
     id: button
 
     property alias iconName: symbol.name
+    property alias iconSize: symbol.size
     property alias ink: symbol.color
     property alias source: symbol.source
     property color fill: "transparent"

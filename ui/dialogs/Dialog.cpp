@@ -60,7 +60,7 @@ void Dialog::ShowError(const QString& key, const QStringList& replacements) {
     if (!error)
         return;
     SetLocalizedText(error, key, replacements);
-    ExtensionMethods::FadeIn(error);
+    ExtensionMethods::FadeIn(error, {.killCurrentAnimation = true});
 }
 
 void Dialog::HideError(Callback<> completion) {

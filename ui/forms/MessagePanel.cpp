@@ -17,6 +17,7 @@ void MessagePanel::SetStatusMessageKeyAndFadeOutIn(Status value, double seconds,
 }
 
 void MessagePanel::Hide() {
+    ExtensionMethods::KillAnimation(Item());
     ExtensionMethods::Hide(Item());
 }
 
@@ -26,7 +27,7 @@ void MessagePanel::FadeIn() {
 }
 
 void MessagePanel::FadeOut() {
-    ExtensionMethods::FadeOut(Item());
+    ExtensionMethods::FadeOut(Item(), {.killCurrentAnimation = true});
 }
 
 QColor MessagePanel::ColorForStatus(Status value) const {

@@ -12,6 +12,7 @@ ChromeFrame {
     property alias footer: footer.data // stays below it
     property alias maximumWidth: page.maximumWidth
     property alias page: page
+    property alias errorBanner: banner
 
     component Strip: ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
@@ -28,7 +29,7 @@ ChromeFrame {
         Strip {
             Layout.maximumWidth: page.maximumWidth
 
-            ErrorBanner { objectName: "ResponseError"; Node.tag: "ResponseError" }
+            ErrorBanner { id: banner; objectName: "ResponseError"; Node.tag: "ResponseError" }
         }
         ScrollPage { id: page; Layout.fillWidth: true; Layout.fillHeight: true }
         Strip { id: footer; Layout.maximumWidth: page.maximumWidth; Layout.bottomMargin: children.length ? Theme.spaceM : 0 }

@@ -10,6 +10,7 @@ RowLayout {
     property alias minValue: spinner.minValue
     property alias maxValue: spinner.maxValue
     property alias value: spinner.value
+    property real labelWidth: 72
 
     spacing: Theme.spaceS
 
@@ -20,7 +21,7 @@ RowLayout {
         id: label
         objectName: "Label"
         Layout.fillWidth: false
-        Layout.preferredWidth: 72
+        Layout.preferredWidth: stepper.labelWidth
         dense: true
         box { horizontalAlignment: TextInput.AlignHCenter; color: Theme.ink; font.weight: Font.DemiBold }
     }

@@ -65,6 +65,8 @@ void QVInputField::HideError(Callback<> completion) {
 
 void QVInputField::HideErrorImmediate(Callback<> completion) {
     if (error && hint) {
+        ExtensionMethods::KillAnimation(error);
+        ExtensionMethods::KillAnimation(hint);
         ExtensionMethods::Hide(error);
         if (!alwaysShowHint)
             ExtensionMethods::Show(hint);

@@ -7,6 +7,7 @@ Item {
     id: block
 
     default property alias content: column.data
+    property alias spacing: column.spacing
     property alias animation: animation
     property real expansion: 1
 

@@ -7,5 +7,5 @@ StateButtonBase {
 
     ParticipantSyncProgress { id: spinner }
 
-    DoubleRing { objectName: "Progress"; anchors.centerIn: parent; implicitWidth: 30; opacity: 0 }
+    DoubleRing { objectName: "Progress"; anchors.centerIn: parent.symbol; implicitWidth: 30; opacity: 0 }
 }

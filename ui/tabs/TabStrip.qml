@@ -8,6 +8,7 @@ Rectangle {
 
     property alias tabs: group.tabConfigs
     property alias group: group
+    readonly property real markCenter: bar.x + bar.width / 2 // for a parent that scrolls the strip
 
     Layout.fillWidth: true
     implicitHeight: Theme.controlHeight

@@ -6,6 +6,7 @@ QtObject {
     readonly property color page: "#FAF6EF"
     readonly property color surface: "#FFFFFF"
     readonly property color surfaceMuted: "#F2ECE1"
+    readonly property color stripe: "#F5F5F5" // every other row of a list
     readonly property color line: "#E6DECF"
     readonly property color lineStrong: "#8C9291" // the edge of a control
     readonly property color shadow: "#125A4520"
@@ -32,6 +33,7 @@ QtObject {
     readonly property color mint: "#9AD1C3"
     readonly property color sky: "#4C8DB8"
     readonly property color plum: "#7C68AE"
+    readonly property var scaleColors: ["#EC9580", "#F2AE6E", "#F2CB5F", "#B3CF82", "#74C0AB"] // from bad to good
 
     // Text items take the application's font by themselves; controls have to be told.
     readonly property string family: Qt.application.font.family

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr QPointF moveVector{0, 150};
-constexpr double delay = 0.1;
 constexpr double CONFETTI_DELAY = 0.15, CONFETTI_SECONDS = 1.4;
 
 } // namespace

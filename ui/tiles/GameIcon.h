@@ -20,6 +20,8 @@ class GameIcon : public QVBehaviour {
     Q_PROPERTY(bool isComplete READ IsComplete WRITE SetComplete NOTIFY StatusChanged)
     Q_PROPERTY(int block READ Block WRITE SetBlock)
 public:
+    static constexpr double delay = 0.1; ///< seconds between the entries of two neighbours
+
     bool IsLocked() const { return isLocked; }
     void SetLocked(bool value);
     bool IsComplete() const { return isComplete; }

@@ -6,6 +6,7 @@ Rectangle {
     objectName: "Toast"
 
     property alias toast: toast
+    property alias messageKey: message.key
 
     z: 50
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceXxl }

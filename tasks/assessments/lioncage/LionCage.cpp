@@ -67,8 +67,8 @@ void LionCage::SetupMobile() {
 void LionCage::SetupBlock() {
     if (!BeginBlockSetup())
         return;
-    if (videoPlayer->Frame() >= 0) // a restart; otherwise the clip lies ready
-        StopVideoPlayer();
+    StopVideoPlayer();
+    videoPlayer->Prepare();
     videoLoadLatency = audioLoadLatency = -1;
     ShowStartScreen();
 }

@@ -1,0 +1,34 @@
+#include "researcher/editor/participants/PaginationView.h"
+
+#include "researcher/editor/parts/EditorHelpers.h"
+
+namespace ResearcherUI {
+
+void PaginationView::OnCreate() {
+    QVBehaviour::OnCreate();
+    currentPage = Child("PageInput");
+    currentPage.OnValueChanged({this, [this](const QString&) {
+                                    if (Exists(Page()))
+                                        OnPage(Page());
+                                }});
+    Button(Child("Prev")).OnClick({this, [this] { GoTo(Page() - 1); }});
+    Button(Child("Next")).OnClick({this, [this] { GoTo(std::min(Page(), pageCount) + 1); }});
+}
+
+int PaginationView::Page() const {
+    return std::max(-1, WholeNumber(currentPage.Text()).value_or(-1));
+}
+
+void PaginationView::SetPageCount(int count) {
+    pageCount = count;
+    Label(Child("PageCount")).SetText(ToText(count));
+}
+
+void PaginationView::GoTo(int page) {
+    if (!Exists(page))
+        return;
+    currentPage.SetTextSilently(ToText(page));
+    OnPage(page);
+}
+
+} // namespace ResearcherUI

@@ -1,0 +1,228 @@
+#include "core/api/APIDelegate.h"
+#include "core/api/Participantprogressrecords.h"
+#include "core/api/Participants.h"
+#include "core/api/Studies.h"
+#include "core/model/Participant.h"
+#include "core/model/ParticipantFamilyUpdate.h"
+#include "core/model/ParticipantProgressRecord.h"
+#include "core/model/QVException.h"
+#include "core/model/Study.h"
+#include "core/progress/Evaluator.h"
+#include "core/session/Session.h"
+#include "core/sync/LocalData.h"
+#include "core/sync/ResourceStore.h"
+#include "core/sync/SyncManager.h"
+#include "core/util/Clipboard.h"
+#include "core/util/CryptoExtensions.h"
+#include "core/util/NetworkUtility.h"
+#include "platform/controls/Controls.h"
+#include "platform/records/RecordJson.h"
+#include "platform/text/Localization.h"
+#include "researcher/editor/participants/ConfirmS3DeletionDialog.h"
+#include "researcher/editor/participants/ParticipantUI.h"
+#include "researcher/editor/parts/EditorHelpers.h"
+#include "ui/menu/SlideMenu.h"
+#include "ui/progress/MicroOpProgressSpinner.h"
+#include "ui/progress/ParticipantSyncProgress.h"
+#include "ui/toasts/ToolTip.h"
+
+#include <QFileInfo>
+
+namespace ResearcherUI {
+
+using enum ProgressState;
+using Model::Participant;
+using Store = ResourceStore;
+
+namespace {
+
+SyncManager::OnProgress RingsOf(ParticipantSyncProgress* button) {
+    return {button,
+            [rings = button->ProgressBar()](const QString&, double file, double fileList, const Failure&) {
+                rings->SetAnimateProgress(file < 100);
+                rings->Inner()->SetProgress(file);
+                rings->Outer()->SetProgress(fileList);
+            }};
+}
+
+/// Puts the button in `WAITING`, unless its operation is under way already.
+bool Begin(MicroOpProgressSpinner* button) {
+    const bool isFree = button->State() != WAITING;
+    button->SetState(WAITING);
+    return isFree;
+}
+
+/// Changes only the family: the stored record may be newer than the listed one.
+void StoreFamily(const Participant& changed) {
+    const auto stored = Store::DeserializeResource<Participant>(Store::PARTICIPANT, changed.pid);
+    if (!stored)
+        return;
+    stored->family = changed.family;
+    stored->relationship = changed.relationship;
+    Store::SerializeResource(Store::PARTICIPANT, changed.pid, stored, true,
+                             Store::ShouldKeepResource(Store::PARTICIPANT, changed.pid));
+}
+
+} // namespace
+
+void ParticipantUI::Finish(MicroOpProgressSpinner* button, const Failure& error, ProgressState success) {
+    if (IsAlive(button))
+        button->SetState(error ? FAILED : success);
+    if (error)
+        context.Report(*error);
+}
+
+void ParticipantUI::CopyPasswordToClipboard(Row row) {
+    const auto password = CryptoExtensions::Decrypt(row->participant->vid);
+    if (!password)
+        return context.Report(QVException("UnknownError"));
+    Clipboard::Set(*password);
+    ShowToast(context.toast, "PasswordCopiedToClipboard");
+}
+
+void ParticipantUI::ShowDeviceTooltipForParticipant(Row row, QQuickItem* anchor) {
+    auto* toolTip = GetComponent<ToolTip>(Find("ToolTip"));
+    const QString& device = row->participant->device;
+    SetActive(toolTip->Item(), true);
+    toolTip->SetText(device.isEmpty() ? Localization::Get().Text("No device") : device);
+    toolTip->anchor = anchor;
+    toolTip->Toggle();
+}
+
+void ParticipantUI::SyncParticipant(Row row) {
+    const QPointer button = row->SyncProgress;
+    const QString pid = row->participant->pid;
+    if (!Begin(button))
+        return;
+    const Callback<const Failure&> done(this, [=, this](const Failure& error) {
+        Finish(button, error, NORMAL);
+        emit OnSync(error);
+    });
+    if (resourceLocation == Online)
+        return context.sync->DownloadParticipant(pid, true,
+                                                 {this, [done](const Failure& error, auto) { done(error); }});
+
+    const auto showProgress = RingsOf(button);
+    const auto uploaded = [=, this](int, const Failure& error) {
+        if (error)
+            return done(error);
+        showProgress({}, 100, 100, {});
+        ReleaseFromDevice(pid, done);
+    };
+    context.sync->UploadParticipant(pid, showProgress, {this, uploaded});
+}
+
+// The backend lets go first: a participant who is locked to this device but not on it is in neither list.
+// The device follows even when the editor has been closed in between.
+void ParticipantUI::ReleaseFromDevice(const QString& pid, Callback<const Failure&> done) {
+    const Callback<> renderMenu(context.slideMenu, &SlideMenu::Render);
+    const auto forget = [pid, renderMenu, login = context.session->participantSession] {
+        if (login->CurrentParticipant() && login->CurrentParticipant()->pid == pid) {
+            login->LogoutCurrentParticipant(true);
+            renderMenu();
+        }
+        Store::DeleteResource(Store::PARTICIPANT, pid);
+        Store::DeleteResource(Store::PARTICIPANTPROGRESSRECORD, pid);
+    };
+    const auto released = [=](const Failure& error) { done(error ? error : TryLocalData(forget)); };
+    context.sync->LogoutParticipant(pid, {context.sync, released});
+}
+
+void ParticipantUI::S3SyncParticipant(Row row) {
+    const QPointer button = row->S3SyncProgress;
+    if (!Begin(button))
+        return;
+    const auto showProgress = RingsOf(button);
+    const auto downloaded = [=, this](int files, const Failure& error) {
+        if (!error)
+            showProgress({}, 100, 100, {});
+        Finish(button, error);
+        if (!error && files == 0)
+            context.PostToast("NothingToDownload");
+        emit OnS3Sync(error);
+    };
+    context.sync->DownloadParticipantS3Files(row->participant->pid, showProgress, {this, downloaded});
+}
+
+void ParticipantUI::ConfirmS3DeleteParticipant(Row row) {
+    const QString pid = row->participant->pid;
+    const QPointer button = row->S3DeleteProgress;
+    if (hasConfirmedS3Delete)
+        return S3DeleteParticipant(pid, button);
+    auto* dialog = GetComponent<ConfirmS3DeletionDialog>(Find(deletionDialogName));
+    dialog->OnConfirmDeletion = {this, [=, this] { S3DeleteParticipant(pid, button); }};
+    dialog->SetMessage("Participants.DeleteText", {pid});
+    dialog->Show();
+}
+
+void ParticipantUI::S3DeleteParticipant(const QString& pid, QPointer<MicroOpProgressSpinner> button) {
+    hasConfirmedS3Delete = true;
+    if (IsAlive(button))
+        button->SetState(WAITING);
+    const auto answered = [=, this](const Failure& error, const Json&) {
+        Finish(button, error);
+        emit OnS3Delete(error);
+    };
+    context.papi->DeletePidFromS3(pid, {this, answered});
+}
+
+void ParticipantUI::GenerateProgressReport(Row row) {
+    const QPointer button = row->ProgressReportProgress;
+    const QString pid = row->participant->pid, sid = context.study->sid;
+    if (!Begin(button))
+        return;
+    const Callback<const Failure&> done(this, [=, this](const Failure& error) { Finish(button, error); });
+    if (Store::ResourceExists(Store::PARTICIPANTPROGRESSRECORD, pid) &&
+        Store::ResourceExists(Store::STUDY, sid))
+        done(TryLocalData([&] {
+            WriteReport(pid, *Store::DeserializeResource<Model::Study>(Store::STUDY, sid),
+                        Store::ProgressOf(pid));
+        }));
+    else if (NetworkUtility::IsUserOnline())
+        FetchAndWriteReport(pid, done);
+    else
+        done(QVException("NoUserRecordAndNoNetwork"));
+}
+
+void ParticipantUI::FetchAndWriteReport(const QString& pid, Callback<const Failure&> done) {
+    const auto studyRead = [=, this](const Failure& studyError, const Json& study) {
+        if (studyError)
+            return done(studyError);
+        const auto progressRead = [=, this](const Failure& error, const Json& progress) {
+            if (error)
+                return done(error);
+            const auto records = Model::ParticipantProgressRecord::ParseReadResponse(progress).items;
+            if (records.isEmpty())
+                ShowToast(context.toast, "NoProgressRecordFound");
+            done(TryLocalData([&] { WriteReport(pid, *Model::Study::ParseReadResponse(study), records); }));
+        };
+        context.prapi->Read(pid, {this, progressRead});
+    };
+    context.sapi->Read(context.study->sid, {this, studyRead});
+}
+
+void ParticipantUI::WriteReport(const QString& pid, const Model::Study& study,
+                                const Model::BlockEndItems& records) {
+    const QString path =
+        ProgressTracking::Evaluator::ExportSessionProgressionReport(pid, *study.DefaultSchedule(), records);
+    ShowToast(context.toast, "Participants.ReportSaved", {QFileInfo(path).fileName()}, 4);
+}
+
+void ParticipantUI::HandleFamilyValueChange(Row row, int family, const QString& relationship) {
+    if ((family == -1) != relationship.isEmpty())
+        return; // half filled in
+    const QPointer button = row->FamilyProgress;
+    const auto participant = row->participant;
+    button->SetState(WAITING);
+    const auto answered = [=, this](const Failure& error, const Json&) {
+        if (error)
+            return Finish(button, error);
+        participant->family = family;
+        participant->relationship = relationship;
+        Finish(button, TryLocalData([&] { StoreFamily(*participant); }), family == -1 ? NORMAL : SELECTED);
+    };
+    const Model::ParticipantFamilyUpdate update{participant->pid, context.study->sid, family, relationship};
+    context.papi->UpdateItem(participant->pid, Records::ToJson(update), {this, answered});
+}
+
+} // namespace ResearcherUI

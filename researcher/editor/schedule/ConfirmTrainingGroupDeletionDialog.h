@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/dialogs/Dialog.h"
+
+namespace ResearcherUI {
+
+class ConfirmTrainingGroupDeletionDialog : public Dialog {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    /// Runs `callback` once, however often the button is tapped.
+    Q_INVOKABLE void DidTapOk() { std::exchange(callback, {})(); }
+
+    Callback<> callback;
+};
+
+} // namespace ResearcherUI

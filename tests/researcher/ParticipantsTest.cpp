@@ -1,0 +1,201 @@
+#include "core/catalogue/TaskConfig.h"
+#include "core/model/Participant.h"
+#include "core/session/LocalParticipantSession.h"
+#include "core/session/Session.h"
+#include "core/sync/ResourceStore.h"
+#include "core/util/LSLHelper.h"
+#include "platform/controls/Controls.h"
+#include "platform/records/RecordJson.h"
+#include "tests/researcher/EditorTest.h"
+#include "ui/progress/MicroOpProgressSpinner.h"
+#include "ui/progress/QVActionButton.h"
+
+namespace {
+
+struct ParticipantLists : EditorTest {
+    void Open() {
+        researcher.JumpToEditor(backend.sid);
+        researcher.ShowTab("Participants");
+    }
+    QStringList Listed(const QString& list) {
+        QStringList names;
+        for (const QQuickItem* row : researcher.Rows(list))
+            names << row->objectName().section('@', 0, 0);
+        return names;
+    }
+    void Tap(const QString& pid, const QString& button) {
+        app.Tap(researcher.ControlOf(pid, button));
+        researcher.Settle();
+    }
+
+    const QString lab1 = backend.pids[0], lab2 = backend.pids[1], lab3 = backend.pids[2];
+};
+
+} // namespace
+
+TEST_F(ParticipantLists, LoginsAreGeneratedAtTheSiteThatIsListed) {
+    Open();
+    app.Choose("Picker", "+");
+    for (const char* name : {"ab", "north1"}) {
+        researcher.Answer("AddSiteDialog", name);
+        EXPECT_TRUE(Shows("AddASiteInvalidSiteNameError")) << name;
+    }
+    researcher.Answer("AddSiteDialog", " Lab ");
+    EXPECT_TRUE(Shows("SiteAlreadyExists"));
+    EXPECT_EQ(app.Get<QVActionButton>("AddSiteDialog/DialogBg/Panel/Ok")->State(), ProgressState::NORMAL);
+    app.Screenshot("editor-add-site");
+    researcher.Answer("AddSiteDialog", "north");
+    app.Choose("Picker", "north");
+
+    // A new site puts the picker back on the first one, and "+" must not bring the earlier choice back.
+    app.Choose("Picker", "+");
+    researcher.Answer("AddSiteDialog", "east");
+    EXPECT_EQ(Dropdown(Find("Picker")).Options(), QStringList({"east", "lab", "north", "+"}));
+    app.Choose("Picker", "+");
+    TapIn("AddSiteDialog", "Cancel");
+    app.Tap("Add Button Sizing Panel/Add");
+    for (const char* count : {"0", "51", "ten"}) {
+        researcher.Answer("GenerateLoginsDialog", count);
+        EXPECT_TRUE(Shows("LoginGenerationParameterError")) << count;
+    }
+    app.device.online = false;
+    researcher.Answer("GenerateLoginsDialog", "2");
+    EXPECT_TRUE(Shows("You are currently offline."));
+    app.device.online = true;
+    researcher.Answer("GenerateLoginsDialog", "2");
+    EXPECT_EQ(Listed("Online"), QStringList({"east1", "east2"}));
+}
+
+TEST_F(ParticipantLists, PagesHoldEightyAndAFailureKeepsTheRows) {
+    backend.AddLogins(backend.sid, "lab", 157);
+    Open();
+    EXPECT_EQ(Listed("Online").size(), 80);
+    researcher.GenerateLogins(1);
+    EXPECT_EQ(app.TextOf("Online/Pagination/PageCount"), "3");
+    EXPECT_EQ(Listed("Online"), QStringList{"lab161"});
+    app.CanReach(Find("Online/Pagination/Prev"));
+    app.Screenshot("editor-last-page");
+
+    backend.calls.clear();
+    for (const char* page : {"4", "x", "0"})
+        app.Type("Online/Pagination/PageInput", page);
+    researcher.Settle();
+    EXPECT_THAT(backend.calls, testing::IsEmpty());
+    app.Type("Online/Pagination/PageInput", "2");
+    researcher.Settle();
+    backend.Fail("startAt");
+    app.Tap("Online/Pagination/Prev");
+    researcher.Settle();
+    EXPECT_TRUE(Shows("UnknownError"));
+    EXPECT_EQ(Listed("Online").first(), "lab81");
+    EXPECT_EQ(researcher.CopyPassword("lab160@sample.study"), backend.password);
+}
+
+TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
+    backend.SetParticipant(lab2, {{"device", "tablet7"}});
+    backend.SetParticipant(lab3, {{"family", 4}, {"relationship", "Sibling"}});
+    app.Write("system/plab9@sample.study", "damaged");
+    app.Write("system/pnorth1@sample.study", "another site");
+    Open();
+    EXPECT_TRUE(app.log.Contains("lab9@sample.study could not be read."));
+    EXPECT_FALSE(app.log.Contains("north1"));
+    Tap(lab1, "sync");
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    EXPECT_EQ(Listed("Online"), QStringList({"lab2", "lab3"}));
+    EXPECT_TRUE(ResourceStore::ShouldKeepResource(ResourceStore::PARTICIPANT, lab1));
+    app.Screenshot("editor-participants");
+    EXPECT_FALSE(app.IsShown(researcher.ControlOf(lab2, "sync")));
+    Tap(lab2, "device");
+    EXPECT_TRUE(app.ShowsText("tablet7"));
+    app.Screenshot("editor-participant-device");
+    app.Tap("ToolTip");
+
+    auto* login = app.Get<LocalParticipantSession>();
+    login->LoginParticipant(
+        ResourceStore::DeserializeResource<Model::Participant>(ResourceStore::PARTICIPANT, lab1));
+    app.Write("user/lab1_samplestudy_1.csv", "data");
+    for (const char* refused : {"PUT /storage", "/logout"}) {
+        backend.Fail(refused);
+        Tap(lab1, "sync");
+        app.Advance(2s);
+        EXPECT_TRUE(Shows("UnknownError")) << refused;
+        EXPECT_EQ(Listed("On Device"), QStringList{"lab1"}) << refused;
+        backend.Heal();
+        app.Advance(6s);
+    }
+    Tap(lab1, "sync");
+    EXPECT_EQ(Listed("Online").size(), 3);
+    EXPECT_EQ(backend.File(lab1, "lab1_samplestudy_1.csv"), "data");
+    EXPECT_FALSE(login->CurrentParticipant());
+    EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+}
+
+TEST_F(ParticipantLists, EachListAsksOnceBeforeDeletingCloudFiles) {
+    for (const QString& pid : backend.pids)
+        backend.AddFile(pid, LSLHelper::PrefixFor(pid) + "_1.csv", "data");
+    backend.LogInParticipant(lab3, true);
+    Open();
+    researcher.DownloadFiles(lab1);
+    EXPECT_EQ(app.Read("user/lab1_samplestudy_1.csv"), "data");
+
+    Tap(lab1, "s3delete");
+    researcher.Answer("OnlineDeletionDialog", "delete");
+    EXPECT_TRUE(Shows("PasswordErrorIncorrect"));
+    EXPECT_EQ(backend.CountCalls("s3Delete"), 0);
+    app.Screenshot("editor-erase");
+    researcher.Answer("OnlineDeletionDialog", ' ' + TaskConfig::CONFIRM_S3_DEL_ACK() + ' ');
+    Tap(lab2, "s3delete");
+    EXPECT_THAT(backend.Files(lab1) + backend.Files(lab2), testing::IsEmpty());
+    Tap(lab3, "s3delete");
+    TapIn("OnDeviceDeletionDialog", "Cancel");
+    EXPECT_EQ(backend.Files(lab3).size(), 1);
+
+    Tap(lab2, "s3sync");
+    EXPECT_TRUE(Shows("NothingToDownload"));
+}
+
+TEST_F(ParticipantLists, AFamilyIsSentWhenBothHalvesAreKnown) {
+    backend.LogInParticipant(lab1, true);
+    Open();
+    Tap(lab1, "family");
+    app.Type(researcher.ControlOf(lab1, "familyGroup"), "3");
+    researcher.Settle();
+    EXPECT_EQ(backend.CountCalls("PUT /participants"), 0);
+    app.Choose(researcher.ControlOf(lab1, "relationship"), "Parent");
+    app.Type(researcher.ControlOf(lab1, "familyGroup"), "34");
+    app.Advance(1s);
+    EXPECT_EQ(backend.CountCalls("PUT /participants"), 1);
+    EXPECT_EQ(backend.ParticipantOf(lab1)["family"], 34);
+    EXPECT_EQ(ResourceStore::DeserializeResource<Model::Participant>(ResourceStore::PARTICIPANT, lab1)
+                  ->relationship,
+              "Parent");
+    EXPECT_TRUE(ResourceStore::ShouldKeepResource(ResourceStore::PARTICIPANT, lab1));
+
+    Tap(lab1, "family");
+    EXPECT_EQ(backend.ParticipantOf(lab1)["family"], -1);
+    EXPECT_EQ(backend.ParticipantOf(lab1)["relationship"], " ");
+}
+
+TEST_F(ParticipantLists, ExportsUseTheDeviceWhenOffline) {
+    const Model::BlockEndItems played{{lab1, "Baseline", "MiddleFishII", 0, 1, 0, "2025-03-04T10:00:00Z"}};
+    backend.SetProgress(lab1, Records::ToJson(played));
+    backend.LogInParticipant(lab1, true);
+    Open();
+    researcher.ExportBiographies();
+    EXPECT_TRUE(Shows("NoBiosToDownload"));
+    EXPECT_THAT(app.List("user", "*bios*"), testing::IsEmpty());
+    researcher.ExportReport(lab2);
+    EXPECT_EQ(app.Read("user/" + app.List("user", "lab2*report*").value(0)).count('\n'), 1);
+
+    app.device.online = false;
+    researcher.ExportReport(lab1);
+    const QString report = app.List("user", "lab1*report*").value(0);
+    EXPECT_TRUE(app.Read("user/" + report).contains("MiddleFishII"));
+    researcher.Settle();
+    EXPECT_TRUE(app.ShowsText(report));
+    Tap(lab3, "progressreport");
+    EXPECT_TRUE(Shows("NoUserRecordAndNoNetwork"));
+    researcher.ExportBiographies();
+    EXPECT_TRUE(Shows("You are currently offline."));
+    EXPECT_EQ(app.Get<QVActionButton>("DownloadParticipantBiosLink")->State(), ProgressState::FAILED);
+}

@@ -1,0 +1,57 @@
+#include "platform/text/Localization.h"
+#include "tests/support/StudyTaskTest.h"
+
+namespace {
+
+/// The visible items that stick out of their layout, and the texts that were given another height than they
+/// need.
+QStringList Misplaced(QQuickItem* root) {
+    QStringList found;
+    for (QQuickItem* item : TreeOf(root)) {
+        const QQuickItem* layout = item->parentItem();
+        if (!item->isVisible() || !layout->inherits("QQuickLayout") || item->inherits("QQuickRepeater"))
+            continue;
+        const double overhang = 13; // a row of icon buttons is pulled out by their padding
+        const bool sticksOut = item->y() + item->height() > layout->height() + 1 ||
+                               item->x() + item->width() > layout->width() + overhang;
+        if (sticksOut ||
+            (item->inherits("QQuickText") && std::abs(item->height() - item->implicitHeight()) > 1))
+            found << PathOf(item) + ' ' + item->metaObject()->className();
+    }
+    return found;
+}
+
+} // namespace
+
+using SelfReportLayout = StudyTaskTest;
+
+TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
+    Enrol("Reflect");
+    backend.AddPost(pids[1], "RQSmile", QString("A rather long post. ").repeated(12));
+    backend.AddPost(pids[0], "RQChallenge", QString("x").repeated(200));
+    for (const char* locale : {"en", "es"}) {
+        Localization::Get().SelectLocale(locale);
+        for (const QSize size : {QSize(360, 640), TestApp::PHONE, QSize(1920, 1080)}) {
+            app.Resize(size);
+            for (const char* title : {"Mind Log", "Gratitude", "Reflect"}) {
+                Open(title);
+                app.Advance(1s);
+                ASSERT_TRUE(app.CanReach(Find("Survey/Home")));
+                EXPECT_EQ(Misplaced(Find("Survey")), QStringList())
+                    << title << ' ' << locale << ' ' << size.width();
+            }
+        }
+    }
+}
+
+TEST_F(SelfReportLayout, ALongReflectionStaysAboveThePhonesKeyboard) {
+    app.device.kind = Device::Kind::Phone;
+    app.Resize({360, 640});
+    Enrol("Reflect");
+    Open("Reflect");
+    app.device.keyboardHeightRatio = 0.4;
+    app.Type("Answer", QString("So much to tell. ").repeated(30) + "The end.");
+    app.Advance(1s);
+    EXPECT_LE(Find("Submit")->mapToScene({0, Find("Submit")->height()}).y(), 640 * 0.6);
+    EXPECT_GE(Find("Question")->mapToScene({}).y(), 60) << "below the top bar";
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane.Ui
+
+// A question above its input. Name it after its answer. The fields made from it offer `answer`, a DataPoint,
+// and, where an answer can be missing, `validator`.
+// It is no layout itself: in Qt 6.4 a nested layout can keep stale places after one of its texts has rewrapped.
+Item {
+    default property alias content: input.data
+    property alias key: wording.key
+    property alias hintKey: wording.hintKey
+    property alias outline: outline
+
+    Layout.fillWidth: true
+    implicitHeight: box.y + box.height
+
+    QuestionText { id: wording; width: parent.width }
+    Item {
+        id: box
+        y: wording.height + Theme.spaceM
+        width: parent.width
+        height: input.height
+
+        ColumnLayout { id: input; width: parent.width; spacing: Theme.spaceXs }
+        AnswerOutline { id: outline; key: "AnswerNeeded"; gap: 7 }
+    }
+}

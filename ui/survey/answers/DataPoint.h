@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Turns one answer of a survey into text that is the same in every language and on every device.
+class DataPoint : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    /// The answer is named after the data point's object.
+    QString Name() const { return Item()->objectName(); }
+    virtual QString Value() const { return {}; }
+    QString SupressableValue() const { return supressValue ? QString() : Value(); }
+
+    bool supressValue = false; ///< the answer lies on a branch that was not taken
+
+protected:
+    static QString WithTwoDecimals(double number) { return QString::number(number, 'f', 2); }
+};
