@@ -39,7 +39,7 @@ const Case CASES[] = {
     {"Configuration", "system/appconfig.json"},
     {"Payoffs1", "system/payoffs1.csv"},
     {"Payoffs2", "system/payoffs2.csv"},
-    {"Preferences", "preferences.ini"},
+    {"Preferences", "preferences.json"},
 };
 
 using Snapshot = QMap<QString, QByteArray>;
@@ -124,13 +124,23 @@ TEST_F(DamagedFiles, TheTableLeavesNoFileOut) {
         EXPECT_TRUE(path.startsWith("user/") || std::ranges::count(CASES, path, &Case::file)) << path;
 }
 
-TEST_F(DamagedFiles, DamagedRemindersAreSetAgain) {
+TEST_F(DamagedFiles, AnUploadNeverReplacesProgressWithALogThatWasCutShort) {
+    app.Write("system/pr" + pid, Damaged(app.Read("system/pr" + pid), Damage::Truncated));
+    Reopen();
+    steps.LogOut();
+    EXPECT_EQ(backend.ProgressOf(pid).size(), EARLIER_BLOCKS);
+}
+
+TEST_F(DamagedFiles, DamagedRemindersAreSetAgainInTheForeground) {
     const QByteArray intact = Preferences::GetString("notifications").toUtf8();
     ASSERT_TRUE(intact.contains("18:00"));
     for (const Damage damage : {Damage::Truncated, Damage::Garbage, Damage::Empty}) {
         Preferences::SetString("notifications", QString::fromLatin1(Damaged(intact, damage)));
         steps.StartApp();
         EXPECT_EQ(steps.OpenTasks().size(), 1);
+        Stage::Get().SetAppPaused(true);
+        Stage::Get().SetAppPaused(false);
+        app.Advance(1s);
         EXPECT_EQ(app.Get<PlatformNotificationManager>()->Scheduled().size(), 1);
     }
 }

@@ -1,5 +1,4 @@
 // The disk fills up at each stage of the road. Once there is room again, the participant carries on.
-#include "platform/storage/Preferences.h"
 #include "tests/journeys/FaultFixture.h"
 #include "tests/journeys/Ledger.h"
 #include "tests/support/FullDisk.h"
@@ -42,7 +41,7 @@ struct Road : FaultFixture {
     void PlayIntoTheWarning() {
         steps.player.PlayUntil([this] { return app.IsShown("LostData"); });
         ExpectMessage("LuckyDoorII", "not fully saved");
-        app.Tap("LostData/Ok");
+        app.Tap("LostData/DialogBg/Panel/Ok");
     }
 
     std::optional<rlim_t> limit;
@@ -67,8 +66,7 @@ void LogOut(Road& road, bool online) {
     road.app.device.online = online;
     road.Fill();
     road.TapLogOut();
-    EXPECT_EQ(road.app.Scene(), "ParticipantLogin");
-    EXPECT_FALSE(road.app.IsShown("ContinueAs"));
+    road.ExpectMessage("AssessmentPortal", road.UNREADABLE);
     EXPECT_EQ(road.app.List("user").isEmpty(), online) << "an upload is how a full device gets room";
 }
 
@@ -101,7 +99,7 @@ const Case CASES[] = {
     {"Preferences",
      [](Road& road) {
          road.Enter();
-         const QString name = road.app.List(".", "preferences.*").first();
+         const QString name = "preferences.json";
          const QByteArray before = road.app.Read(name);
          road.Fill(before.size());
          road.steps.OpenTile("Lucky Door II"); // it notes the order of its series

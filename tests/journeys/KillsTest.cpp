@@ -19,7 +19,7 @@ constexpr auto SCHEDULE = R"({"name": "Default",
     "assessmentGroups": [
         {"title": "Before", "scheduleOption": 1, "assessments": [{"title": "Middle Fish II"}]},
         {"title": "After", "scheduleOption": 2, "assessments": [{"title": "Lucky Door II"}]}],
-    "trainingGroups": [{"trainings": [{"title": "Breathe", "sessionMinutes": 1}]}]})";
+    "trainingGroups": {"items": [{"trainings": [{"title": "Breathe", "sessionMinutes": 1}]}]}})";
 
 class Kills : public testing::TestWithParam<int> {
 protected:

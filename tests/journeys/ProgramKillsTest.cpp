@@ -74,7 +74,8 @@ TEST(RealWindow, TheProgramOutlivesKillsInPlayAndUpload) {
     const auto logIn = [&](Program& program) {
         ASSERT_TRUE(program.WaitFor([&] { return program.HasLoaded("ParticipantLogin"); }));
         Program::Focus();
-        Xdotool({"type", pid + '\t' + backend.password + '\n'});
+        Xdotool({"type", pid + '\t' + backend.password});
+        Xdotool({"key", "Return"});
     };
     {
         Program program(home.path());
