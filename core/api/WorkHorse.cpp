@@ -44,7 +44,8 @@ Routine WorkHorse::HandleRequest(HttpClient& http, QString url, QByteArray paylo
         .method = HttpRequest::Method::Put,
         .url = url,
         .headers = {{"X-HTTP-Method-Override", method}, {"accept", JSON_TYPE}, {"content-type", JSON_TYPE}},
-        .body = payload};
+        .body = payload,
+        .mayRepeat = false}; // a second sign-up, post or like is not the same as one
     if (login && login->uid.isEmpty())
         co_return callback(QVException("User is not logged in."), {});
     if (login)

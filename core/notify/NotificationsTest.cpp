@@ -1,5 +1,7 @@
 #include "core/notify/NotificationsTest.h"
 
+#include "core/model/TitledAssessments.h"
+#include "core/model/TitledTrainings.h"
 #include "core/notify/PlatformNotificationManager.h"
 #include "core/notify/StudyNotificationManager.h"
 #include "core/session/Session.h"
@@ -12,7 +14,7 @@ namespace {
 
 void AddAssessmentGroup(Schedule& schedule, const QString& title, int option) {
     const auto group = std::make_shared<AssessmentGroup>(title, std::make_shared<TimeLock>(), true, option);
-    group->assessments << std::make_shared<Assessment>(Assessment::LIONCAGE);
+    group->assessments << std::make_shared<Model::LionCage>();
     schedule.assessmentGroups << group;
 }
 
@@ -31,7 +33,8 @@ std::shared_ptr<Schedule> NotificationsTest::TrainingSample() {
     const auto schedule = std::make_shared<Schedule>();
     for (int i = 0; i < 15; ++i) {
         const auto group = std::make_shared<TrainingGroup>();
-        group->trainings << std::make_shared<Training>("Breathe", 10);
+        group->trainings << std::make_shared<Model::Breathe>();
+        group->trainings.last()->sessionMinutes = 10;
         schedule->trainingGroups.Add(group);
     }
     AddAssessmentGroup(*schedule, "TestAssessmentGroupBefore", AssessmentGroup::BeforeAllTraining);

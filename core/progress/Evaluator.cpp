@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <ranges>
+
 using Model::AssessmentGroup;
 
 namespace ProgressTracking::Evaluator {
@@ -77,8 +79,12 @@ QList<Tracker> Enumerate(const Model::Schedule& schedule) {
 
     if (sessions.size() != schedule.MaxSessions())
         throw Error("An assessment group has no place among the schedule's training sessions.");
-    if (!sessions.isEmpty())
-        sessions.last()->isFinalSession = true;
+    // Sessions without tasks at the end are never played, so the one before them ends the study too.
+    for (const Tracker& session : sessions | std::views::reverse) {
+        session->isFinalSession = true;
+        if (!session->IsComplete())
+            break;
+    }
     return sessions;
 }
 
@@ -136,7 +142,8 @@ void SetLevels(const Tracker& session, const Levels& levels) {
 ParticipantProgressStats GetParticipantProgressStats(const QString&, const Model::Schedule& schedule,
                                                      const Model::BlockEndItems& records) {
     const Tracker current = NextTracker(schedule, records, nullptr);
-    return {current->sessionNumber - 1 + current->CompletionPercentage(), schedule.MaxSessions()};
+    const int max = schedule.MaxSessions();
+    return {current->IsComplete() ? max : current->sessionNumber - 1 + current->CompletionPercentage(), max};
 }
 
 NextNotification NextNotificationTimeFor(const QString& pid, const Model::Schedule& schedule) {

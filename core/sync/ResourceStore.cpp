@@ -2,12 +2,15 @@
 
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
+#include "core/model/ParticipantBio.h"
 #include "core/model/ParticipantProgressRecord.h"
 #include "core/model/Study.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
 #include "platform/records/RecordJson.h"
 #include "platform/storage/Files.h"
+
+#include <QFile>
 
 namespace {
 
@@ -26,6 +29,53 @@ bool CanBeMarked(ResourceStore::Resource kind) {
     return kind == ResourceStore::STUDY || kind == ResourceStore::PARTICIPANT;
 }
 
+/// A log starts with a zero byte, which no encrypted file does.
+bool IsLog(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(1).startsWith('\0');
+}
+
+template <typename Record>
+bool Holds(const QString& path) try {
+    if (!Persistence::Exists(path) || IsLog(path))
+        return false;
+    Persistence::Deserialize<Record>(path);
+    return true;
+} catch (const Error&) {
+    return false;
+}
+
+/// The record of "rob@x.y" has the same file name as the progress of "ob@x.y", and that of "bob@x.y" the same
+/// as their biography. Only the content tells whose file it is.
+bool IsAnothersFile(ResourceStore::Resource kind, const QString& id) {
+    const QString path = ResourceStore::PathFor(kind, id);
+    switch (kind) {
+    case ResourceStore::PARTICIPANT:
+        return (id.startsWith('r') && IsLog(path)) ||
+               (id.startsWith('b') && Holds<Model::ParticipantBio>(path));
+    case ResourceStore::PARTICIPANTBIO:
+    case ResourceStore::PARTICIPANTPROGRESSRECORD: return Holds<Model::Participant>(path);
+    default: return false;
+    }
+}
+
+QString PathToWrite(ResourceStore::Resource kind, const QString& id) {
+    if (IsAnothersFile(kind, id))
+        throw Error(Format("A file of {0} would replace one of another participant.", id));
+    return ResourceStore::PathFor(kind, id);
+}
+
+/// Two participants whose file names can meet must not share a device: the second could not save.
+void RequireFreeFileNames(const QString& pid) {
+    QStringList rivals{'r' + pid, 'b' + pid};
+    if (pid.startsWith('r') || pid.startsWith('b'))
+        rivals << pid.sliced(1);
+    for (const QString& rival : rivals) {
+        if (ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, rival))
+            throw Error(Format("{0} cannot be stored while {1} is on this device.", pid, rival));
+    }
+}
+
 } // namespace
 
 QString ResourceStore::PathFor(Resource kind, const QString& id) {
@@ -36,7 +86,7 @@ QString ResourceStore::PathFor(Resource kind, const QString& id) {
 bool ResourceStore::ResourceExists(Resource kind, const QString& id, QString* path) {
     QString found;
     if (Files::IsSafeName(id)) {
-        if (const QString plain = PathFor(kind, id); Persistence::Exists(plain))
+        if (const QString plain = PathFor(kind, id); Persistence::Exists(plain) && !IsAnothersFile(kind, id))
             found = plain;
         else if (CanBeMarked(kind) && Persistence::Exists(Keep(plain)))
             found = Keep(plain);
@@ -57,7 +107,7 @@ bool ResourceStore::IsParticipantOnDevice(const QString& pid) {
 }
 
 void ResourceStore::WriteResource(Resource kind, const QString& id, QByteArrayView content, bool keep) {
-    const QString plain = PathFor(kind, id);
+    const QString plain = PathToWrite(kind, id);
     if (!CanBeMarked(kind))
         return Persistence::WriteFile(plain, content); // it would never be found under a marked name
     Persistence::WriteFile(keep ? Keep(plain) : plain, content);
@@ -82,7 +132,7 @@ Model::BlockEndItems ResourceStore::ProgressOf(const QString& pid) {
 void ResourceStore::SerializeParticipantProgressBlockEndItem(
     const QString& pid, const Model::ParticipantProgressBlockEndItem& item) {
     if (!TaskConfig::IsDemoParticipant(pid))
-        Persistence::SerializeBinary(PathFor(PARTICIPANTPROGRESSRECORD, pid), item, false);
+        Persistence::SerializeBinary(PathToWrite(PARTICIPANTPROGRESSRECORD, pid), item, false);
 }
 
 std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(const Json& answer,
@@ -96,6 +146,7 @@ std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(
         throw Error("The download lacks its participant or its study.");
     Files::RequireSafeName(participant->pid);
     Files::RequireSafeName(study->sid);
+    RequireFreeFileNames(participant->pid);
 
     SerializeResource(STUDY, study->sid, study, true, false);
     ReplaceProgress(participant->pid, progress.items);

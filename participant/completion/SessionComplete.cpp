@@ -67,8 +67,11 @@ void SessionComplete::DidUpload(int, const Failure& error) {
     OkButton->SetState(ProgressState::NORMAL);
     for (QQuickItem* part : {uploadingStatus, uploadProgressBar})
         ExtensionMethods::FadeOut(part, {.killCurrentAnimation = true});
-    if (error)
-        return Log::Warning("The upload failed: {0}", error->message);
+    if (error) {
+        Log::Warning("The upload failed: {0}", error->message);
+        // After the final session no later upload would make up for it.
+        return uploadError->ShowMessage(hasFinishedStudy ? "Complete.FinalNotSent" : "Complete.NotSent");
+    }
 
     GetComponent<ProgressBar>(uploadProgressBar)->SetProgress(100);
     if (hasFinishedStudy)

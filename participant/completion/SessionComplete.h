@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/APIDelegate.h"
+#include "ui/forms/ErrorPanel.h"
 #include "ui/progress/QVActionButton.h"
 
 class SceneManagerUtil;
@@ -16,6 +17,7 @@ class SessionComplete : public Component {
     Q_PROPERTY(QQuickItem* message MEMBER message)
     Q_PROPERTY(QQuickItem* uploadingStatus MEMBER uploadingStatus)
     Q_PROPERTY(QQuickItem* uploadProgressBar MEMBER uploadProgressBar)
+    Q_PROPERTY(ErrorPanel* uploadError MEMBER uploadError)
 
 protected:
     void OnCreate() override;
@@ -28,6 +30,7 @@ private:
     void DidUpload(int files, const Failure& error);
 
     QVActionButton* OkButton = nullptr;
+    ErrorPanel* uploadError = nullptr;
     QQuickItem *message = nullptr, *uploadingStatus = nullptr, *uploadProgressBar = nullptr;
     SceneManagerUtil* scene = nullptr;
     SyncManager* sync = nullptr;

@@ -8,7 +8,7 @@ Backdrop {
     focus: true
     Keys.onPressed: event => DefaultButton.pressOnEnter(event, card)
 
-    SessionComplete { okButton: ok.actionButton; message: message; uploadingStatus: status; uploadProgressBar: bar }
+    SessionComplete { okButton: ok.actionButton; message: message; uploadingStatus: status; uploadProgressBar: bar; uploadError: notSent.panel }
 
     ScrollPage {
         anchors.fill: parent
@@ -32,6 +32,7 @@ Backdrop {
             }
             TitleText { key: "Complete.Title"; horizontalAlignment: Text.AlignHCenter }
             BodyText { id: message; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+            ErrorBanner { id: notSent; objectName: "UploadError" }
             CaptionText { id: status; objectName: "UploadingStatus"; key: "Complete.Uploading"; horizontalAlignment: Text.AlignHCenter; Layout.topMargin: Theme.spaceS }
             ProgressBarView { id: bar; objectName: "UploadProgress" }
             ActionButton { id: ok; objectName: "OkButton"; key: "Ok"; Layout.fillWidth: true; Layout.topMargin: Theme.spaceS }

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Tolvane.Platform
 import Tolvane.Core
 import Tolvane.Ui
+import Tolvane.Tasks
 import Tolvane.Participant
 
 Backdrop {
     Preloader {}
+    Item { objectName: "Markers"; Node.tag: "markers"; Markers {} }
 
     Logo { id: logo; anchors { centerIn: parent; verticalCenterOffset: -Theme.spaceXxl } size: 64 }
     BusyIcon {

@@ -8,6 +8,26 @@
 
 namespace {
 
+/// A body that cannot be rewound, which is the only way to keep Qt from sending it twice.
+class SingleUseBody : public QIODevice {
+public:
+    explicit SingleUseBody(QByteArray bytes) : bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return bytes.size(); }
+    bool seek(qint64 position) override { return position == pos(); }
+
+protected:
+    qint64 readData(char* data, qint64 capacity) override {
+        const qint64 count = std::min(capacity, size() - pos());
+        std::copy_n(bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+};
+
 QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
     QNetworkRequest prepared(url);
     // A redirect would take a token or a participant's data to an address that nobody checked.
@@ -17,7 +37,23 @@ QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
     return prepared;
 }
 
+QNetworkReply* Start(QNetworkAccessManager& manager, const QUrl& url, const HttpRequest& request) {
+    const QNetworkRequest prepared = Prepare(url, request);
+    if (request.method == HttpRequest::Method::Get)
+        return manager.get(prepared);
+    if (request.mayRepeat)
+        return manager.put(prepared, request.body);
+
+    auto* body = new SingleUseBody(request.body);
+    QNetworkReply* reply = manager.put(prepared, body);
+    body->setParent(reply);
+    return reply;
+}
+
 HttpResponse Outcome(QNetworkReply& reply) {
+    if (reply.error() == QNetworkReply::ContentReSendError)
+        return {.error = "Connection closed"};
+
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool isSuccess = status / 100 == 2;
     const bool failed = reply.error() != QNetworkReply::NoError;
@@ -44,9 +80,7 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
         return exchange;
     }
 
-    const QNetworkRequest prepared = Prepare(url, request);
-    QNetworkReply* reply = request.method == HttpRequest::Method::Put ? manager.put(prepared, request.body)
-                                                                      : manager.get(prepared);
+    QNetworkReply* reply = Start(manager, url, request);
     QObject::connect(reply, &QNetworkReply::uploadProgress,
                      [exchange](qint64 part, qint64 whole) { exchange->sent = Share(part, whole); });
     QObject::connect(reply, &QNetworkReply::downloadProgress,

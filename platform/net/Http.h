@@ -10,6 +10,8 @@ struct HttpRequest {
     QString url; ///< already percent-encoded
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    /// Qt sends a request again when the connection closes without an answer. False forbids that for a `Put`.
+    bool mayRepeat = true;
 };
 
 struct HttpResponse {

@@ -183,6 +183,19 @@ TEST_F(ClientTest, ABrokenConnectionIsAnErrorAndARedirectIsNotFollowed) {
     EXPECT_EQ(Message(), "Connection refused");
 }
 
+TEST_F(ClientTest, ACallThatGetsNoAnswerIsNotSentAgain) {
+    server.answer.clear();
+    Run(&Participants::Signup, "my.study", "secret");
+    EXPECT_EQ(Message(), "Connection closed");
+    EXPECT_EQ(server.requests.size(), 1);
+
+    const QString longText = QString("0123456789").repeated(100'000);
+    server.Answer(200, "{}");
+    Run(&Participants::Signup, "my.study", longText);
+    EXPECT_EQ(Message(), "(success)");
+    EXPECT_TRUE(server.requests.last().endsWith(longText.toUtf8() + "\"}"));
+}
+
 TEST_F(ClientTest, ACallThatCannotBeSentFailsBeforeItReturns) {
     const auto refusal = [&] {
         Run(&Participants::Logout, "p");

@@ -89,8 +89,10 @@ TEST_F(Progress, SessionsWithoutTasksArePassedOver) {
     const auto fifth = After({Block("Breathe", 1, 3, 0)});
     EXPECT_EQ(fifth->sessionNumber, 5);
     EXPECT_EQ(fifth->CurrentTaskTracker()->level, 3);
-    const auto last = After({Block("Breathe"), Block("Breathe")});
-    EXPECT_TRUE(last->isFinalSession && last->IsComplete());
+    const BlockEndItems all = {Block("Breathe"), Block("Breathe")};
+    for (const auto& last : {After(all), After(all, fifth)})
+        EXPECT_TRUE(last->isFinalSession && last->IsComplete());
+    EXPECT_EQ(Evaluator::GetParticipantProgressStats(PID, schedule, all).completionPercent(), 100);
 }
 
 TEST_F(Progress, TheDemoSessionOffersEveryTask) {

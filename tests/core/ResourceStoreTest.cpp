@@ -1,6 +1,7 @@
 #include "core/base/EventNotificationCenter.h"
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
+#include "core/model/ParticipantBio.h"
 #include "core/session/Session.h"
 #include "core/sync/StudyResource.h"
 #include "core/sync/SyncManager.h"
@@ -80,6 +81,47 @@ TEST_F(Resources, UnsafeIdsAndTheDemoParticipantLeaveNoFile) {
     EXPECT_THROW(SyncManager::SerializeParticipantDownload(Json::object(), false), Error);
     SyncManager::SerializeParticipantProgressBlockEndItem(TaskConfig::DEMO_PARTICIPANT()->pid, Block("Rest"));
     EXPECT_THAT(List("system"), IsEmpty());
+}
+
+TEST_F(Resources, AFileNameThatTwoIdsShareStaysWithItsOwner) {
+    using enum ResourceStore::Resource;
+    const auto storeBio = [] {
+        SyncManager::SerializeResource(PARTICIPANTBIO, PID, ParticipantBio(), true, false);
+    };
+    const auto finishBlock = [] {
+        SyncManager::SerializeParticipantProgressBlockEndItem(PID, Block("Rest"));
+    };
+    const QStringList rivals{QString("r") + PID, QString("b") + PID};
+
+    Store(PID, "v", true, false);
+    for (const QString& rival : rivals) {
+        Json download = Download("my.study", {});
+        download["participant"]["pid"] = rival;
+        EXPECT_THROW(SyncManager::SerializeParticipantDownload(download, false), Error);
+    }
+    storeBio();
+    finishBlock();
+    for (const QString& rival : rivals) {
+        EXPECT_EQ(Stored(rival), nullptr);
+        EXPECT_THROW(Store(rival, "v", true, false), Error);
+        EXPECT_THROW(Store(rival, "v", true, true), Error);
+        SyncManager::DeleteResource(PARTICIPANT, rival);
+    }
+    EXPECT_EQ(SyncManager::ProgressOf(PID).size(), 1);
+    EXPECT_NE(SyncManager::DeserializeResource<ParticipantBio>(PARTICIPANTBIO, PID), nullptr);
+
+    // And the other way round.
+    for (const auto kind : {PARTICIPANT, PARTICIPANTBIO, PARTICIPANTPROGRESSRECORD})
+        SyncManager::DeleteResource(kind, PID);
+    for (const QString& rival : rivals)
+        Store(rival, "v", true, false);
+    EXPECT_THROW(SyncManager::SerializeParticipantDownload(Download("my.study", {}), false), Error);
+    EXPECT_THROW(storeBio(), Error);
+    EXPECT_THROW(finishBlock(), Error);
+    SyncManager::DeleteResource(PARTICIPANTBIO, PID);
+    SyncManager::DeleteResource(PARTICIPANTPROGRESSRECORD, PID);
+    for (const QString& rival : rivals)
+        EXPECT_NE(Stored(rival), nullptr);
 }
 
 TEST_F(Resources, OnlyStudiesThatNobodyRefersToAreDeleted) {

@@ -1,4 +1,5 @@
 #include "core/catalogue/TaskRegistry.h"
+#include "core/progress/TaskProgressTracker.h"
 #include "tests/participant/ParticipantFixture.h"
 #include "tests/support/FullDisk.h"
 #include "ui/tiles/GameIcon.h"
@@ -40,6 +41,16 @@ TEST_F(PortalTest, AFreeGroupClosesAroundTheTaskThatWasStarted) {
     Finish("MiddleFish", 2);
     Reopen();
     EXPECT_EQ(steps.OpenTasks(), QStringList({"Rest", "Lost Star"}));
+}
+
+TEST_F(PortalTest, TwoTilesTappedTogetherOpenOneTaskWithItsOwnTracker) {
+    AddStudy({Group({"Middle Fish II", "Face Off"}, /*enforceSequence*/ false)});
+    Enter();
+    app.Tap("MiddleFishIIGameIcon");
+    app.Advance(100ms);
+    app.Tap("FaceOffGameIcon");
+    steps.Settle();
+    EXPECT_EQ(app.Get<LocalParticipantSession>()->taskTracker->GameName(), app.Scene());
 }
 
 TEST_F(PortalTest, ASequenceOpensOneTaskAtATime) {
@@ -145,6 +156,8 @@ TEST_F(PortalTest, TheFinalSessionLeavesTheDeviceOnlyAfterACompleteUpload) {
     backend.Fail("PUT /storage");
     Reopen();
     steps.PlaySession();
+    app.Screenshot("complete-not-sent");
+    EXPECT_TRUE(app.ShowsText("log in once more"));
     EXPECT_EQ(LocalParticipantSession::LoggedInPid(), "");
     EXPECT_TRUE(IsStored(ResourceStore::PARTICIPANT) && IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD));
     steps.LeaveSession();
@@ -159,9 +172,25 @@ TEST_F(PortalTest, TheFinalSessionLeavesTheDeviceOnlyAfterACompleteUpload) {
     ASSERT_EQ(app.Scene(), "SessionComplete") << "OK waits for the upload";
     steps.PlaySession();
     EXPECT_EQ(backend.Files(pid).size(), 5);
+    EXPECT_FALSE(app.IsShown("UploadError"));
     EXPECT_FALSE(IsStored(ResourceStore::PARTICIPANT) || IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD));
 
     app.device.Become("second-device");
     Enter(); // the backend has let go of the first
     EXPECT_TRUE(app.ShowsText("last session of the study"));
+}
+
+TEST_F(PortalTest, ARunStartedOfflineCannotUploadAndSaysSo) {
+    AddStudy({Group({"Rest"}), Group({"Rest"})});
+    Enter();
+    app.device.online = false;
+    steps.StartApp();
+    app.device.online = true;
+    Finish("Rest", 1);
+    Reopen();
+    EXPECT_TRUE(app.ShowsText("could not be uploaded"));
+
+    steps.StartApp();
+    steps.LogOut();
+    EXPECT_EQ(backend.ProgressOf(pid).size(), 1);
 }

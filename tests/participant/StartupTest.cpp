@@ -57,6 +57,7 @@ TEST_F(StartupTest, AMissingLiblslEndsInTheLoadingFailedDialog) {
     app.Advance(11s);
     EXPECT_EQ(app.Scene(), "Preloader");
     app.WaitForScene("ParticipantLogin", 2s);
+    EXPECT_EQ(FindAllWithTag("markers").size(), 1) << "the restart's own, kept across the load";
 }
 
 TEST_F(StartupTest, TheRememberedParticipantResumesWhereTheyLeftOff) {

@@ -132,6 +132,20 @@ TEST_F(Form, ADialogShowsRawTitlesAndDropsItsErrorWhenShownAgain) {
     EXPECT_EQ(Tween::Offset(Find("Ask/DialogBg")), QPointF());
 }
 
+TEST_F(Form, ADialogAndItsErrorShownAgainWhileTheyLeaveStay) {
+    auto* dialog = app.Get<Dialog>("Ask");
+    dialog->Show();
+    dialog->ShowError("Yes");
+    app.Advance(300ms);
+    dialog->Hide();
+    app.Advance(100ms);
+    dialog->Show();
+    dialog->ShowError("No");
+    app.Advance(1s);
+    EXPECT_TRUE(app.IsShown("Ask/DialogBg/Panel/Error"));
+    EXPECT_EQ(Tween::Offset(Find("Ask/DialogBg")), QPointF());
+}
+
 TEST_F(Form, TheUploadDialogGrowsItsRingAndReportsOk) {
     auto* dialog = app.Get<SessionCompleteDialog>("Upload");
     int taps = 0;

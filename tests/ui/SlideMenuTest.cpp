@@ -4,6 +4,7 @@
 #include "core/model/ParticipantBio.h"
 #include "core/session/Session.h"
 #include "core/sync/SyncManager.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestBackend.h"
 #include "ui/menu/FileBrowser.h"
@@ -164,6 +165,17 @@ TEST_F(SideMenuLogout, AFailedUploadKeepsEverythingAndCanBeTriedAgain) {
     app.Tap("Logout");
     app.WaitForScene("ParticipantLogin");
     ExpectLoggedOut(false);
+}
+
+TEST_F(SideMenuLogout, SaysSoWhenTheDiskIsFull) {
+    app.device.online = false;
+    Open();
+    const FullDisk full(0);
+    app.Tap("Logout");
+    app.Advance(1s);
+    EXPECT_TRUE(app.IsShown("MenuError"));
+    EXPECT_EQ(Login().LoggedInPid(), pid);
+    ExpectFiles(true);
 }
 
 TEST_F(SideMenuLogout, StaysOnTheDeviceWhenOfflineKeptOrDemo) {

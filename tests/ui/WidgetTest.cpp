@@ -1,4 +1,5 @@
 #include "tests/support/TestApp.h"
+#include "ui/forms/StatusPanel.h"
 #include "ui/inputs/Spinner.h"
 #include "ui/motion/ExpandInAnimationGroup.h"
 #include "ui/motion/ToggleButton.h"
@@ -170,4 +171,15 @@ TEST(ToggleButton, SwapsItsPictureAndReportsEverySetting) {
     toggle->SetValue(true);
     EXPECT_EQ(Picture(Find("Sound")).Sprite(), toggle->OnSprite);
     EXPECT_EQ(reports, QList({true, true}));
+}
+
+TEST(Diagnostics, TheFrameRateAndAStatusLineCanBePutIntoAScene) {
+    TestApp app;
+    app.Show(
+        R"(Item { FpsOverlay { objectName: "Fps" } BodyText { objectName: "Status"; StatusPanel {} } })");
+    app.Get<StatusPanel>("Status")->SetMessageKeyAndFadeOutIn(StatusPanel::Status::ERROR, 1, "Locked");
+    EXPECT_EQ(Label(Find("Status")).Color(), Qt::red);
+    app.Advance(1500ms);
+    EXPECT_FALSE(app.IsShown("Status"));
+    EXPECT_THAT(Find("Fps")->property("text").toString(), testing::AnyOf("99 fps", "100 fps"));
 }

@@ -30,7 +30,8 @@ void Dialog::Show() {
 }
 
 void Dialog::AnimateEntry() {
-    ExtensionMethods::FadeIn(Item());
+    // An exit that is still under way would deactivate the dialog at its end.
+    ExtensionMethods::FadeIn(Item(), {.killCurrentAnimation = true});
     if (dialogPanel)
         Anim::SlideIn(dialogPanel, {0, moveMagnitude});
 }
@@ -60,7 +61,7 @@ void Dialog::ShowError(const QString& key, const QStringList& replacements) {
     if (!error)
         return;
     SetLocalizedText(error, key, replacements);
-    ExtensionMethods::FadeIn(error, {.killCurrentAnimation = true});
+    ExtensionMethods::FadeIn(error, {.killCurrentAnimation = true}); // the last one may be fading out
 }
 
 void Dialog::HideError(Callback<> completion) {

@@ -6,6 +6,7 @@
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/session/Session.h"
+#include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/Clipboard.h"
 #include "core/util/NetworkUtility.h"
@@ -125,7 +126,11 @@ void SlideMenu::Logout() {
 
 void SlideMenu::LogoutLocally() {
     isLoggingOut = false;
-    session->participantSession->LogoutCurrentParticipant(true);
+    if (const Failure error =
+            TryLocalData([this] { session->participantSession->LogoutCurrentParticipant(true); })) {
+        Show();
+        return ShowError(*error);
+    }
     scene->LoadScene("ParticipantLogin");
 }
 
@@ -155,9 +160,15 @@ void SlideMenu::Upload(const QString& pid) {
 void SlideMenu::DidUpload(const QString& pid) {
     syncProgress->SetAnimateProgress(false);
     ShowProgress(100, 100);
-    session->participantSession->LogoutCurrentParticipant(true);
-    SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);
-    SyncManager::DeleteResource(SyncManager::PARTICIPANTPROGRESSRECORD, pid);
+    const auto letGo = [&] {
+        session->participantSession->LogoutCurrentParticipant(true);
+        SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);
+        SyncManager::DeleteResource(SyncManager::PARTICIPANTPROGRESSRECORD, pid);
+    };
+    if (const Failure error = TryLocalData(letGo)) {
+        isLoggingOut = false;
+        return ShowError(*error);
+    }
     // The data are safe and the device has let go, so a refusal changes nothing.
     const auto leave = [this](const Failure&) {
         scene->LoadScene("ParticipantLogin");

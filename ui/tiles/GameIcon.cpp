@@ -116,9 +116,12 @@ Routine GameIcon::OnClick() {
     isOpening = true;
     AnimateOut();
     co_await WaitUntil([this] { return qFuzzyIsNull(Item()->opacity()); });
-    if (taskTracker)
-        session->participantSession->taskTracker = taskTracker;
-    fade->FadeTransition([name = sceneName] { Stage::Get().LoadScene(name); });
+    // Both in one step: a second tile, tapped meanwhile, must not slip its tracker under this scene.
+    fade->FadeTransition([name = sceneName, tracker = taskTracker, session = session] {
+        if (tracker)
+            session->participantSession->taskTracker = tracker;
+        Stage::Get().LoadScene(name);
+    });
 }
 
 void GameIcon::SayNo() {
