@@ -150,7 +150,8 @@ std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(
 
     SerializeResource(STUDY, study->sid, study, true, false);
     ReplaceProgress(participant->pid, progress.items);
-    // Last: a stored participant is never downloaded again, and their next upload replaces the backend's progress.
+    // Last: a stored participant is never downloaded again, and their next upload replaces the backend's
+    // progress.
     SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);
     return participant;
 }

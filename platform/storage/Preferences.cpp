@@ -1,5 +1,5 @@
-// Not QSettings: on a full disk it puts half a file in place of the whole one, and a lock file left by a killed
-// run can stall the next for half a minute.
+// Not QSettings: on a full disk it puts half a file in place of the whole one, and a lock file left by a
+// killed run can stall the next for half a minute.
 #include "platform/storage/Preferences.h"
 
 #include "platform/base/Error.h"

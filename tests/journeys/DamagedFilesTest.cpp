@@ -1,6 +1,7 @@
 // Each stored file is cut short, overwritten and emptied in turn.
 #include "core/notify/PlatformNotificationManager.h"
 #include "platform/storage/Preferences.h"
+#include "tasks/trainings/reflect/ReflectCache.h"
 #include "tests/journeys/FaultFixture.h"
 #include "tools/devbackend/Backend.h"
 
@@ -117,7 +118,8 @@ TEST_P(DamagedFile, CostsNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(CASES), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(CASES),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DamagedFiles, TheTableLeavesNoFileOut) {
     for (const QString& path : Stored().keys())
@@ -129,6 +131,33 @@ TEST_F(DamagedFiles, AnUploadNeverReplacesProgressWithALogThatWasCutShort) {
     Reopen();
     steps.LogOut();
     EXPECT_EQ(backend.ProgressOf(pid).size(), EARLIER_BLOCKS);
+}
+
+using DamagedCache = ParticipantFixture;
+
+// Only a participant whom a researcher placed on the device has this file.
+TEST_F(DamagedCache, ReflectStartsItAnew) {
+    const Json session{{"trainings", Json::array({{{"title", "Reflect"}}})}};
+    backend.AddStudy("my.study", {{"name", "Default"}, {"trainingGroups", {{"items", Json(5, session)}}}});
+    backend.LogInParticipant(pid, /*keep*/ true);
+    app.device.online = false;
+    const auto playSession = [&] {
+        steps.StartApp();
+        if (app.Scene() == "ParticipantBio") {
+            steps.FillInBiography();
+            steps.FillInSettings();
+        }
+        steps.PlaySession();
+    };
+    playSession();
+
+    const QString cache = "system/reflect_cache_lab1_mystudy.bin";
+    for (const Damage damage : {Damage::Truncated, Damage::Garbage, Damage::Empty}) {
+        app.Write(cache, Damaged(app.Read(cache), damage));
+        playSession();
+        EXPECT_TRUE(ReflectCache(pid).Read());
+    }
+    EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 4);
 }
 
 TEST_F(DamagedFiles, DamagedRemindersAreSetAgainInTheForeground) {

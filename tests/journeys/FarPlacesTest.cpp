@@ -1,4 +1,5 @@
-// The same two sessions on devices with a decimal comma, in far time zones, and across a change of the clocks.
+// The same two sessions on devices with a decimal comma, in far time zones, and across a change of the
+// clocks.
 #include "core/model/StringSet.h"
 #include "platform/records/RecordJson.h"
 #include "tests/support/ParticipantSteps.h"
@@ -17,15 +18,15 @@ constexpr auto SCHEDULE = R"({"name": "Default",
 struct Place {
     const char* zone;
     const char* locale;
-    QDate firstDay;       ///< the first session starts at 09:00
-    int hoursAhead;       ///< of UTC on that day, rounded towards zero
-    int hourTheLockEnds;  ///< on the next day's clock
+    QDate firstDay;      ///< the first session starts at 09:00
+    int hoursAhead;      ///< of UTC on that day, rounded towards zero
+    int hourTheLockEnds; ///< on the next day's clock
 };
 
 const Place HOME{"UTC", "C.UTF-8", {2025, 3, 8}, 0, 5};
 const Place FAR_PLACES[] = {
     {"Pacific/Kiritimati", "de_DE.UTF-8", {2025, 3, 8}, 14, 5},
-    {"America/St_Johns", "de_DE.UTF-8", {2025, 3, 8}, -3, 6}, // the clocks go forward that night
+    {"America/St_Johns", "de_DE.UTF-8", {2025, 3, 8}, -3, 6},  // the clocks go forward that night
     {"America/St_Johns", "de_DE.UTF-8", {2025, 11, 1}, -2, 4}, // and back
 };
 
@@ -55,7 +56,8 @@ struct Stay {
         app.clock.SetWall({place.firstDay, QTime(9, 0)});
         EXPECT_EQ(app.clock.Wall().offsetFromUtc() / 3600, place.hoursAhead);
         Json schedule = Json::parse(SCHEDULE);
-        schedule["notificationList"][0] = {{"notificationTimes", Records::ToJson(Model::StringSet({"08:30"}))}, {"numberOfSessions", 2}};
+        schedule["notificationList"][0] = {
+            {"notificationTimes", Records::ToJson(Model::StringSet({"08:30"}))}, {"numberOfSessions", 2}};
         pid = backend.AddStudy("my.study", schedule).first();
         steps.player.isRight = [this](int answer) {
             steps.player.responseTime = 150ms + answer * 37 % 800 * 1ms;
@@ -100,8 +102,11 @@ struct Stay {
         ExpectTheReminderByTheLocalClock();
         PlaySession();
 
-        const auto undated = [](QString text) { return text.replace(QRegularExpression(R"(2025-?(03|11)-?\d\d)"), "DAY"); };
-        QMap<QString, QString> files{{"progress", undated(QString::fromStdString(backend.ProgressOf(pid).dump()))}};
+        const auto undated = [](QString text) {
+            return text.replace(QRegularExpression(R"(2025-?(03|11)-?\d\d)"), "DAY");
+        };
+        QMap<QString, QString> files{
+            {"progress", undated(QString::fromStdString(backend.ProgressOf(pid).dump()))}};
         for (const QString& name : backend.Files(pid))
             files[undated(name)] = undated(backend.File(pid, name));
         return files;

@@ -10,10 +10,13 @@ struct FaultFixture : ParticipantFixture {
     static constexpr auto UNREADABLE = "could not be read or saved";
 
     FaultFixture() {
-        const Json reminders{{"notificationTimes", Records::ToJson(Model::StringSet({"18:00"}))}, {"numberOfSessions", 3}};
+        const Json reminders{{"notificationTimes", Records::ToJson(Model::StringSet({"18:00"}))},
+                             {"numberOfSessions", 3}};
         const Json groups{Group(QStringList(EARLIER_BLOCKS, "Rest")), Group({"Lucky Door II"}),
                           Group({"Rest"}, /*enforceSequence*/ true, /*lockHours*/ 20)};
-        const Json schedule{{"name", "Default"}, {"assessmentGroups", groups}, {"notificationList", Json::array({reminders})}};
+        const Json schedule{{"name", "Default"},
+                            {"assessmentGroups", groups},
+                            {"notificationList", Json::array({reminders})}};
         backend.AddTeam(backend.AddStudy("my.study", schedule, 2));
         backend.SetProgress(pid, Json(EARLIER_BLOCKS, Records::ToJson(Block("Rest", 1))));
     }

@@ -1,7 +1,7 @@
 // The disk fills up at each stage of the road. Once there is room again, the participant carries on.
+#include "tests/support/FullDisk.h"
 #include "tests/journeys/FaultFixture.h"
 #include "tests/journeys/Ledger.h"
-#include "tests/support/FullDisk.h"
 #include "tools/devbackend/Backend.h"
 
 namespace {
@@ -165,4 +165,5 @@ TEST_P(FullDiskAt, TheParticipantIsToldAndCarriesOnLater) {
     EXPECT_EQ(backend.BioOf(pid)["lastName"], "Byron");
 }
 
-INSTANTIATE_TEST_SUITE_P(, FullDiskAt, testing::ValuesIn(CASES), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FullDiskAt, testing::ValuesIn(CASES),
+                         [](const auto& info) { return info.param.name; });

@@ -85,7 +85,8 @@ protected:
             else if (report[0] == "block")
                 ledger->AddBlock(report[1].get<QString>(), report[2].get<QString>());
             else if (report[0] == "file")
-                ledger->AddFile(report[1].get<QString>(), report[2].get<QString>(), report[3].get<QString>().toUtf8());
+                ledger->AddFile(report[1].get<QString>(), report[2].get<QString>(),
+                                report[3].get<QString>().toUtf8());
             else if (report[0] == "finished")
                 ++finished;
         }
@@ -96,7 +97,8 @@ protected:
         QProcess victim;
         Start(victim, fatalSync);
         const QDeadlineTimer deadline(5min);
-        for (; victim.state() != QProcess::NotRunning && !isDue() && !deadline.hasExpired(); QThread::usleep(100)) {
+        for (; victim.state() != QProcess::NotRunning && !isDue() && !deadline.hasExpired();
+             QThread::usleep(100)) {
             QCoreApplication::processEvents();
             Listen(victim);
         }
@@ -117,7 +119,8 @@ protected:
         const std::chrono::microseconds delay(Draw(3000));
         QDeadlineTimer fuse(QDeadlineTimer::Forever, Qt::PreciseTimer);
         RunAndKill(aim.sync, [&] {
-            if (fuse.isForever() && (markers >= aim.markers || backend->calls.filter(ofUpload).size() >= aim.uploadCalls))
+            if (fuse.isForever() &&
+                (markers >= aim.markers || backend->calls.filter(ofUpload).size() >= aim.uploadCalls))
                 fuse.setRemainingTime(delay, Qt::PreciseTimer);
             return fuse.hasExpired();
         });
@@ -142,10 +145,12 @@ protected:
 
 TEST_P(Kills, TheAppStartsAgainWithNothingLost) {
     if (!sandbox)
-        return Victim::Live(Records::FromJson<Victim::Orders>(Json::parse(qgetenv(Victim::VARIABLE).toStdString())));
+        return Victim::Live(
+            Records::FromJson<Victim::Orders>(Json::parse(qgetenv(Victim::VARIABLE).toStdString())));
 
-    const int total = qEnvironmentVariableIsSet("TOLVANE_KILLS") ? qEnvironmentVariableIntValue("TOLVANE_KILLS")
-                                                                 : KILLS_BY_DEFAULT;
+    const int total = qEnvironmentVariableIsSet("TOLVANE_KILLS")
+                          ? qEnvironmentVariableIntValue("TOLVANE_KILLS")
+                          : KILLS_BY_DEFAULT;
     QElapsedTimer timer;
     timer.start();
     QMap<QString, int> kills;

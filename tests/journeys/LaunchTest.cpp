@@ -20,7 +20,8 @@ bool IsDrawn() {
 }
 
 testing::AssertionResult Shows(Program& program, const QString& scene) {
-    return program.WaitFor([&] { return program.HasLoaded(scene) && IsDrawn(); }) << scene.toStdString() << " is not shown";
+    return program.WaitFor([&] { return program.HasLoaded(scene) && IsDrawn(); })
+           << scene.toStdString() << " is not shown";
 }
 
 } // namespace

@@ -58,13 +58,15 @@ TEST(RealWindow, TheProgramOutlivesKillsInPlayAndUpload) {
         ASSERT_TRUE(program.WaitFor([&] { return program.HasLoaded("AssessmentPortal"); }));
         Program::Focus();
         ASSERT_TRUE(repeat(program,
-                           {"search", "--name", "^Tolvane$", "mousemove", "--window", "%1", ToText(middle.x()), ToText(middle.y()), "click", "1"},
+                           {"search", "--name", "^Tolvane$", "mousemove", "--window", "%1",
+                            ToText(middle.x()), ToText(middle.y()), "click", "1"},
                            [&] { return program.HasLoaded("MiddleFishII"); }));
         ASSERT_TRUE(repeat(program, {"key", "space", "Left"}, [&] { return markersLogged() >= goal; }));
         kill(program);
     }
 
-    // The rest of the session would take minutes in real time. Offline, its files stay for the program to send.
+    // The rest of the session would take minutes in real time. Offline, its files stay for the program to
+    // send.
     app.device.online = false;
     steps.StartApp();
     steps.PlaySession();
@@ -90,7 +92,8 @@ TEST(RealWindow, TheProgramOutlivesKillsInPlayAndUpload) {
     }
     Program program(home.path());
     ASSERT_NO_FATAL_FAILURE(logIn(program));
-    ASSERT_TRUE(program.WaitFor([&] { return !ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, pid); }));
+    ASSERT_TRUE(
+        program.WaitFor([&] { return !ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, pid); }));
     kill(program);
     EXPECT_EQ(backend.Files(pid).size(), 6);
     EXPECT_EQ(backend.ProgressOf(pid).size(), 2);

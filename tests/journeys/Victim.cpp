@@ -36,7 +36,8 @@ public:
         connect(app.Get<MarkerInlet>(), &MarkerInlet::OnData, this, [] { Report({"marker"}); });
         for (const QString& next : orders.pids) {
             pid = next;
-            while (!TakeStep() && !testing::Test::HasFailure()) {}
+            while (!TakeStep() && !testing::Test::HasFailure()) {
+            }
             Report({"finished"});
         }
     }

@@ -2,8 +2,8 @@
 
 #include "platform/records/RecordJson.h"
 
-/// The process that `Kills` kills: the real application with real files and sockets, on virtual time, with the
-/// simulated participant playing one participant after another through their study.
+/// The process that `Kills` kills: the real application with real files and sockets, on virtual time, with
+/// the simulated participant playing one participant after another through their study.
 ///
 /// It reports on its standard output, one JSON array to a line:
 ///     ["phase", "start" | "play" | "saving" | "upload"]     ["marker"]
