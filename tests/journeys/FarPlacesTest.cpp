@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto SCHEDULE = R"({"name": "Default",
     "trainingGroups": {"items": [{"trainings": [{"title": "Breathe", "sessionMinutes": 1.5},
-                                                {"title": "Two Tap", "sessionMinutes": 0.5}]}]},
+                                                {"title": "Two Tap Plus", "sessionMinutes": 0.5}]}]},
     "assessmentGroups": [{"title": "After", "scheduleOption": 2, "timelock": {"hours": 20, "minutes": 0},
                           "assessments": [{"title": "Middle Fish II"}, {"title": "Lucky Door II"}]}]})";
 
