@@ -84,7 +84,7 @@ struct Stay {
             app.Tap("ContinueAs");
             steps.Settle();
             EXPECT_EQ(app.Scene() == "ParticipantLogin", isLocked);
-            EXPECT_EQ(app.ShowsText("opens in 0 d 0 h"), isLocked);
+            EXPECT_EQ(app.ShowsText("too early"), isLocked);
         }
     }
 
@@ -95,7 +95,8 @@ struct Stay {
         EXPECT_EQ(app.device.notifications.size(), 1);
     }
 
-    /// What reached the backend, by name. Dates are made alike; all else must be.
+    /// What reached the backend, by name. Dates, and whole seconds since 1970, are made alike; all else must
+    /// be.
     QMap<QString, QString> Run() {
         PlaySession();
         ExpectTheLockToLastTwentyHours();
@@ -103,7 +104,8 @@ struct Stay {
         PlaySession();
 
         const auto undated = [](QString text) {
-            return text.replace(QRegularExpression(R"(2025-?(03|11)-?\d\d)"), "DAY");
+            return text.replace(QRegularExpression(R"(2025-?(03|11)-?\d\d)"), "DAY")
+                .replace(QRegularExpression(R"(\b17\d{8}\b)"), "SECONDS");
         };
         QMap<QString, QString> files{
             {"progress", undated(QString::fromStdString(backend.ProgressOf(pid).dump()))}};
