@@ -116,7 +116,7 @@ protected:
 
     void Kill(const Aim& aim) {
         const QRegularExpression ofUpload("^PUT |/saveParticipantState|/logout");
-        const std::chrono::microseconds delay(Draw(3000));
+        const std::chrono::microseconds delay(Draw(aim.uploadCalls == INT_MAX ? 3000 : 40000));
         QDeadlineTimer fuse(QDeadlineTimer::Forever, Qt::PreciseTimer);
         RunAndKill(aim.sync, [&] {
             if (fuse.isForever() &&

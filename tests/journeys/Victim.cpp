@@ -27,6 +27,7 @@ public:
             app.settings.Override(setting, orders.backendUrl);
         app.clock.Advance(orders.life * 6h);
         current = this;
+        startTimer(0);
     }
     ~Life() override { current = nullptr; }
 
@@ -52,6 +53,12 @@ public:
     static inline Life* current = nullptr;
 
 private:
+    /// On virtual time the pauses of an upload would be too short for a kill to land in.
+    void timerEvent(QTimerEvent*) override {
+        if (phase == "upload")
+            usleep(200);
+    }
+
     void Enter(const char* next) {
         phase = next;
         Report({"phase", phase});
@@ -113,7 +120,7 @@ private:
     TestApp app;
     ParticipantSteps steps{app};
     QString pid;
-    const char* phase = "start";
+    std::string phase = "start";
     int syncs = 0;
 };
 
