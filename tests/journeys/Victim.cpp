@@ -33,7 +33,6 @@ public:
 
     void Run() {
         steps.StartApp();
-        connect(app.Get<SyncManager>(), &SyncManager::OnSyncUploadStart, this, [this] { Enter("upload"); });
         connect(app.Get<MarkerInlet>(), &MarkerInlet::OnData, this, [] { Report({"marker"}); });
         for (const QString& next : orders.pids) {
             pid = next;
@@ -53,8 +52,13 @@ public:
     static inline Life* current = nullptr;
 
 private:
-    /// On virtual time the pauses of an upload would be too short for a kill to land in.
+    /// Runs between steps, and so also while the app starts, which can lead straight into an upload.
     void timerEvent(QTimerEvent*) override {
+        if (!sync && app.application) {
+            sync = app.Get<SyncManager>();
+            connect(sync, &SyncManager::OnSyncUploadStart, this, [this] { Enter("upload"); });
+        }
+        // On virtual time the pauses of an upload would be too short for a kill to land in.
         if (phase == "upload")
             usleep(200);
     }
@@ -119,6 +123,7 @@ private:
     std::mt19937 luck;
     TestApp app;
     ParticipantSteps steps{app};
+    QPointer<SyncManager> sync;
     QString pid;
     std::string phase = "start";
     int syncs = 0;
