@@ -47,6 +47,12 @@ void StudyNotificationManager::OnCreate() {
                                          &Self::HandleStudyModifiedLocallyEvent);
 }
 
+// Someone who is remembered, and closes the app after each session, neither logs in nor returns to it.
+void StudyNotificationManager::OnStart() {
+    APIBehaviour::OnStart();
+    RefreshNotifications();
+}
+
 void StudyNotificationManager::OnDisposed() {
     eventNotificationCenter->RemoveListener(LOGGED_IN, this, &Self::HandleParticipantLoginEvent);
     eventNotificationCenter->RemoveListener(LOGGED_OUT, this, &Self::HandleParticipantLogoutEvent);

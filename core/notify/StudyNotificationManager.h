@@ -36,6 +36,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDisposed() override;
     void OnAppPause(bool paused) override;
 

@@ -1,5 +1,6 @@
 #include "core/progress/TaskProgressTracker.h"
 
+#include "core/catalogue/ConfigUtils.h"
 #include "core/catalogue/TaskRegistry.h"
 #include "platform/base/Error.h"
 #include "platform/base/Format.h"
@@ -31,6 +32,12 @@ Model::BlockEndItems TaskProgressTracker::Consume(Model::BlockEndItems& records)
         consumed << records.takeFirst();
     }
     return consumed;
+}
+
+int TaskProgressTracker::BlockReached() const {
+    const bool pastPractice = hasFinishedPractice || blocksComplete > 0;
+    return pastPractice && ConfigUtils::GetInstanceForGame(task).HasPractice() ? blocksComplete
+                                                                               : blocksComplete - 1;
 }
 
 QString TaskProgressTracker::GameName() const {

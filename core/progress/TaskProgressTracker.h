@@ -17,6 +17,8 @@ public:
     int BlocksComplete() const { return blocksComplete; }
     int BlocksPending() const { return blocks - blocksComplete; }
     bool HasFinishedPractice() const { return hasFinishedPractice; }
+    /// The index of the last finished block on a tile's ring, where a practice is block 0; -1 for none.
+    int BlockReached() const;
     bool IsComplete() const { return blocksComplete == blocks; }
     bool IsPartiallyComplete() const { return blocksComplete > 0 && !IsComplete(); }
     /// It has written a record, if only for its practice, so it must be finished before another task starts.

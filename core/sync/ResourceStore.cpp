@@ -148,17 +148,28 @@ std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(
     Files::RequireSafeName(study->sid);
     RequireFreeFileNames(participant->pid);
 
-    SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);
     SerializeResource(STUDY, study->sid, study, true, false);
+    ReplaceProgress(participant->pid, progress.items);
+    // Last: a stored participant is never downloaded again, and their next upload replaces the backend's
+    // progress.
+    SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);
+    return participant;
+}
 
+void ResourceStore::ReplaceProgress(const QString& pid, const Model::BlockEndItems& items) {
     QByteArray log;
-    for (const auto& item : progress.items)
+    for (const auto& item : items)
         log += Nrbf::ToBytes(item);
     if (log.isEmpty())
-        DeleteResource(PARTICIPANTPROGRESSRECORD, participant->pid);
+        DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
     else
-        WriteResource(PARTICIPANTPROGRESSRECORD, participant->pid, log, false);
-    return participant;
+        WriteResource(PARTICIPANTPROGRESSRECORD, pid, log, false);
+}
+
+bool ResourceStore::IsProgressCutShort(const QString& pid) {
+    QString path;
+    return ResourceExists(PARTICIPANTPROGRESSRECORD, pid, &path) &&
+           Persistence::IsLogCutShort<Model::ParticipantProgressBlockEndItem>(path);
 }
 
 QString ResourceStore::FileNameForProgressReportCSV(const QString& pid) {

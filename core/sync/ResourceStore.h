@@ -53,6 +53,9 @@ public:
     static Model::BlockEndItems DeserializeParticipantProgressRecord(const QString& path);
     /// The participant's finished blocks; none when there is no log.
     static Model::BlockEndItems ProgressOf(const QString& pid);
+    static void ReplaceProgress(const QString& pid, const Model::BlockEndItems& items);
+    /// The log is empty or ends within a record, so records may be missing from it.
+    static bool IsProgressCutShort(const QString& pid);
     /// Appends to the participant's log. Does nothing for the demo participant.
     static void SerializeParticipantProgressBlockEndItem(const QString& pid,
                                                          const Model::ParticipantProgressBlockEndItem& item);

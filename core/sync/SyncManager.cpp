@@ -1,5 +1,6 @@
 #include "core/sync/SyncManager.h"
 
+#include "core/api/Participantprogressrecords.h"
 #include "core/api/Participants.h"
 #include "core/base/EventNotificationCenter.h"
 #include "core/model/Participant.h"
@@ -56,13 +57,35 @@ void SyncManager::UploadParticipant(const QString& pid, OnProgress onProgress, O
 
     emit OnSyncUploadStart();
     const Context context{pid, 0, std::move(onProgress), std::move(onComplete)};
-    const auto updated = [this, context](const Failure& error, const Json&) {
+    const auto restored = [this, context](const Failure& error) {
         if (error)
             context.onComplete(0, error);
         else
             UploadParticipantRelatedFiles(context.pid, context);
     };
+    const auto updated = [=, this](const Failure& error, const Json&) {
+        if (error)
+            context.onComplete(0, error);
+        else
+            RestoreProgress(pid, {this, restored}); // what is sent replaces the backend's progress
+    };
     papi->UpdateItem(update->pid, Records::ToJson(*update), {this, updated});
+}
+
+void SyncManager::RestoreProgress(const QString& pid, Callback<const Failure&> onComplete) {
+    bool isCutShort = false;
+    if (const Failure unreadable = TryLocalData([&] { isCutShort = IsProgressCutShort(pid); }); !isCutShort)
+        return onComplete(unreadable);
+
+    const auto answered = [=](const Failure& error, const Json& answer) {
+        const auto keepTheLonger = [&] {
+            const auto uploaded = Model::ParticipantProgressRecord::ParseReadResponse(answer).items;
+            if (uploaded.size() > ProgressOf(pid).size())
+                ReplaceProgress(pid, uploaded);
+        };
+        onComplete(error ? error : TryLocalData(keepTheLonger));
+    };
+    prapi->Read(pid, {this, answered});
 }
 
 void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Context& context) {

@@ -36,6 +36,9 @@ public:
     /// Sends the record, then the progress and the biography, then each data file. The biography and each
     /// data file leave the device once the backend has them; the record and the progress stay.
     void UploadParticipant(const QString& pid, OnProgress onProgress, OnComplete onComplete);
+    /// When the participant's log has been cut short and the backend holds more, takes the backend's.
+    /// Otherwise it completes at once.
+    void RestoreProgress(const QString& pid, Callback<const Failure&> onComplete);
     /// Locks the participant to this device and stores them, unless they are stored already.
     void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
     /// Fetches the participant's data files into the "user" folder.

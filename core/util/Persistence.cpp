@@ -106,6 +106,11 @@ qint64 Detail::ScanLog(const QString& path, const std::function<qsizetype(QByteA
     return position;
 }
 
+bool Detail::IsCutShort(const QString& path, const std::function<qsizetype(QByteArrayView)>& readOne) {
+    const qint64 end = ScanLog(path, readOne);
+    return end == 0 || end < QFileInfo(path).size();
+}
+
 void Detail::Append(const QString& path, QByteArrayView record,
                     const std::function<qsizetype(QByteArrayView)>& readOne) {
     if (!Exists(path))

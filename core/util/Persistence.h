@@ -39,6 +39,13 @@ bool ReadAt(const QString& path, qint64& position, Records::Slot record);
 qint64 ScanLog(const QString& path, const std::function<qsizetype(QByteArrayView)>& readOne);
 void Append(const QString& path, QByteArrayView record,
             const std::function<qsizetype(QByteArrayView)>& readOne);
+bool IsCutShort(const QString& path, const std::function<qsizetype(QByteArrayView)>& readOne);
+
+template <typename T>
+qsizetype Skip(QByteArrayView rest) {
+    T record{};
+    return Nrbf::Read(rest, Records::SlotOf(record));
+}
 } // namespace Detail
 
 template <typename T>
@@ -59,10 +66,13 @@ template <typename T>
 void SerializeBinary(const QString& path, const T& record, bool overwrite) {
     if (overwrite)
         return WriteFile(path, Nrbf::ToBytes(record));
-    Detail::Append(path, Nrbf::ToBytes(record), [](QByteArrayView rest) {
-        T earlier{};
-        return Nrbf::Read(rest, Records::SlotOf(earlier));
-    });
+    Detail::Append(path, Nrbf::ToBytes(record), Detail::Skip<T>);
+}
+
+/// Whether a log is empty or ends within a record.
+template <typename T>
+bool IsLogCutShort(const QString& path) {
+    return Detail::IsCutShort(path, Detail::Skip<T>);
 }
 
 /// The record that starts at `position`, which moves behind it. Nothing once no complete record is left.

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
+#include "core/model/ParticipantBio.h"
 #include "core/model/Study.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/ResourceStore.h"
@@ -19,6 +20,13 @@ std::shared_ptr<T> TryRead(ResourceStore::Resource kind, const QString& id) {
     std::shared_ptr<T> record;
     TryLocalData([&] { record = ResourceStore::DeserializeResource<T>(kind, id); });
     return record;
+}
+
+/// One that cannot be read is asked for again, or it would hold up every upload.
+bool NeedsBiography(const Model::Participant& participant) {
+    if (!ResourceStore::ResourceExists(ResourceStore::PARTICIPANTBIO, participant.pid))
+        return !participant.hasBio;
+    return !TryRead<Model::ParticipantBio>(ResourceStore::PARTICIPANTBIO, participant.pid);
 }
 
 } // namespace
@@ -60,7 +68,7 @@ seconds ComputeTimeLock(const Model::Participant& participant) {
 QString NextSceneFor(const Model::Participant& participant) {
     if (TaskConfig::IsDemoParticipant(participant.pid))
         return "AssessmentPortal";
-    if (!participant.hasBio && !ResourceStore::ResourceExists(ResourceStore::PARTICIPANTBIO, participant.pid))
+    if (NeedsBiography(participant))
         return "ParticipantBio";
     return participant.hasAccessedSettings ? "AssessmentPortal" : "ParticipantSettings";
 }

@@ -48,7 +48,9 @@ void SessionComplete::OnStart() {
 
 void SessionComplete::LogoutParticipant(bool forGood) {
     // On a full disk the record cannot be stamped; the upload matters all the more then.
-    TryLocalData([&] { session->participantSession->LogoutCurrentParticipant(/*forget*/ forGood); });
+    const auto logOut = [&] { session->participantSession->LogoutCurrentParticipant(/*forget*/ forGood); };
+    if (TryLocalData(logOut))
+        uploadError->ShowMessage("Complete.NotSaved");
     const auto answered = [](const Failure&) { Log::Info("Logged out participant from server"); };
     if (forGood)
         sync->LogoutParticipant(pid, {this, answered});
@@ -79,6 +81,11 @@ void SessionComplete::DidUpload(int, const Failure& error) {
 }
 
 void SessionComplete::OkButtonClickHandler() {
-    if (OkButton->State() == ProgressState::NORMAL)
-        scene->LoadScene("ParticipantLogin");
+    if (OkButton->State() != ProgressState::NORMAL)
+        return;
+    // The logout failed on a full disk, and the upload may have made room since.
+    if (session->participantSession->CurrentParticipant() &&
+        SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid))
+        TryLocalData([this] { session->participantSession->LogoutCurrentParticipant(/*forget*/ false); });
+    scene->LoadScene("ParticipantLogin");
 }

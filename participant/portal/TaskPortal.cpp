@@ -3,7 +3,6 @@
 #include "core/base/ComponentExtensions.h"
 #include "core/base/Fade.h"
 #include "core/base/SceneManagerUtil.h"
-#include "core/catalogue/ConfigUtils.h"
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/session/Session.h"
@@ -26,13 +25,6 @@ const GroupProgressTracker* GroupToShow(const auto& groups) {
             return group.get();
     }
     return nullptr;
-}
-
-/// The index of the last finished block on a tile's ring, where a practice is block 0.
-int BlockReached(const TaskProgressTracker& task) {
-    if (!ConfigUtils::GetInstanceForGame(task.task).HasPractice())
-        return task.BlocksComplete() - 1;
-    return task.BlocksComplete() > 0 || task.HasFinishedPractice() ? task.BlocksComplete() : -1;
 }
 
 QString GreetingKey() {
@@ -132,7 +124,7 @@ void TaskPortal::MakeIcon(const Task& task, bool locked) {
 
     // The tile of the task just played starts one block back, and catches up once it has come in.
     const bool justPlayed = session->participantSession->lastFinishedTask == task->GameName();
-    tile->SetBlock(BlockReached(*task) - (justPlayed ? 1 : 0));
+    tile->SetBlock(task->BlockReached() - (justPlayed ? 1 : 0));
     if (justPlayed)
         connect(tile, &GameIcon::OnAnimateEntryComplete, this, &TaskPortal::OnAnimateEntryComplete,
                 Qt::SingleShotConnection);

@@ -135,7 +135,7 @@ void Preloader::RefreshStudyAndGotoScene(const QString& pid, const QString& next
         };
         if (const Failure failure = error ? error : TryLocalData(store))
             PostSyncError(*failure);
-        loadScene(nextScene);
+        sync->RestoreProgress(pid, {this, [=, this](const Failure&) { loadScene(nextScene); }});
     };
     papi->ReadStudy(pid, {this, answered});
 }

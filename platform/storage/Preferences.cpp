@@ -1,40 +1,64 @@
+// Not QSettings: on a full disk it puts half a file in place of the whole one, and a lock file left by a
+// killed run can stall the next for half a minute.
 #include "platform/storage/Preferences.h"
 
+#include "platform/base/Error.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Files.h"
 
-#include <QSettings>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
-QSettings Store() {
-    return QSettings(Device::Get().DataFolder() + "/preferences.ini", QSettings::IniFormat);
+/// By path, the values that could not be written. They hold for this run, and go with the next change.
+QHash<QString, QJsonObject> unsaved;
+
+QString Path() {
+    return Device::Get().DataFolder() + "/preferences.json";
 }
 
-void Change(const QString& key, auto&& change) {
-    QSettings store = Store();
-    change(store);
-    store.sync();
-    if (store.status() != QSettings::NoError)
-        Log::Warning("The preference \"{0}\" could not be saved.", key);
+/// None when the file is missing or damaged.
+QJsonObject Values() {
+    if (unsaved.contains(Path()))
+        return unsaved[Path()];
+    QFile file(Path());
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+/// An undefined value removes the key.
+void Change(const QString& key, const QJsonValue& value) {
+    QJsonObject values = Values();
+    if (values.value(key) == value && !unsaved.contains(Path()))
+        return;
+    values.insert(key, value);
+    try {
+        Files::Replace(Path(), QJsonDocument(values).toJson());
+        unsaved.remove(Path());
+    } catch (const Error& error) {
+        Log::Warning("The preference \"{0}\" could not be saved: {1}", key, error.what());
+        unsaved[Path()] = values;
+    }
 }
 
 } // namespace
 
 bool Preferences::Has(const QString& key) {
-    return Store().contains(key);
+    return Values().contains(key);
 }
 
 QString Preferences::GetString(const QString& key, const QString& fallback) {
-    return Store().value(key, fallback).toString();
+    return Values().value(key).toString(fallback);
 }
 
 int Preferences::GetInt(const QString& key, int fallback) {
-    return Store().value(key, fallback).toInt();
+    return GetString(key, QString::number(fallback)).toInt();
 }
 
 void Preferences::SetString(const QString& key, const QString& value) {
-    Change(key, [&](QSettings& store) { store.setValue(key, value); });
+    Change(key, value);
 }
 
 void Preferences::SetInt(const QString& key, int value) {
@@ -42,5 +66,5 @@ void Preferences::SetInt(const QString& key, int value) {
 }
 
 void Preferences::Remove(const QString& key) {
-    Change(key, [&](QSettings& store) { store.remove(key); });
+    Change(key, QJsonValue::Undefined);
 }

@@ -83,11 +83,7 @@ void QVGameBase::SetupIcon() {
     QQuickItem* tile = Child("State/Start/InstructionPanel/GameIcon");
     tile->setOpacity(1);
     tile->setEnabled(false);
-    // A tile counts from the practice, where there is one.
-    const int complete = TaskTracker().BlocksComplete();
-    const bool countsPractice =
-        GameConfig().HasPractice() && (complete > 0 || TaskTracker().HasFinishedPractice());
-    GetComponent<GameIcon>(tile)->SetBlock(countsPractice ? complete : complete - 1);
+    GetComponent<GameIcon>(tile)->SetBlock(TaskTracker().BlockReached());
 }
 
 void QVGameBase::OnFrame() {

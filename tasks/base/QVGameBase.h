@@ -2,6 +2,7 @@
 
 #include "core/base/APIBehaviour.h"
 #include "core/catalogue/ITaskConfig.h"
+#include "core/model/ParticipantProgressBlockEndItem.h"
 #include "platform/controls/Controls.h"
 #include "tasks/base/BlockCodes.h"
 #include "tasks/kit/AccuracyMetrics.h"
@@ -14,9 +15,6 @@ class MarkerInlet;
 class MarkerStream;
 class ProgressBar;
 class Rating;
-namespace Model {
-struct ParticipantProgressBlockEndItem;
-}
 namespace ProgressTracking {
 class TaskProgressTracker;
 }
@@ -122,7 +120,7 @@ protected:
     }
     /// A record of the block that ends now, with no group, level or count.
     Model::ParticipantProgressBlockEndItem NewBlockEndRecord(int block) const;
-    /// Appends the record to the participant's progress, then `ReportLostData`.
+    /// Appends the record to the participant's progress, after any that failed before, then `ReportLostData`.
     void SaveBlockEndRecord(const Model::ParticipantProgressBlockEndItem& record);
     /// Tells the participant when a writer has lost a line, or `dataWasLost` has been set, since the last
     /// call.
@@ -161,4 +159,5 @@ private:
 
     std::vector<std::unique_ptr<Writer>> writers;
     QQuickItem* lostDataDialog = nullptr;
+    Model::BlockEndItems unsavedRecords;
 };

@@ -41,7 +41,9 @@ void QVGameBase::SaveBlockEndRecord(const Model::ParticipantProgressBlockEndItem
     const auto* tracker = session->participantSession->sessionTracker.get();
     if (!dynamic_cast<const SessionProgressTrackerDemoAdapter*>(tracker)) {
         try {
-            sync->SerializeParticipantProgressBlockEndItem(record.pid, record);
+            // A record written after a missing one would leave a log that can never be replayed.
+            for (unsavedRecords << record; !unsavedRecords.isEmpty(); unsavedRecords.removeFirst())
+                sync->SerializeParticipantProgressBlockEndItem(record.pid, unsavedRecords.first());
         } catch (const std::exception& error) {
             Log::Warning("The finished block could not be recorded: {0}", error.what());
             dataWasLost = true;

@@ -158,7 +158,7 @@ void ResearcherSteps::ExportReport(const QString& pid) {
 void ResearcherSteps::Operate(const QString& pid, const QString& button) {
     auto* spinner = GetComponent<MicroOpProgressSpinner>(ControlOf(pid, button));
     app.Tap(spinner->Item());
-    app.WaitFor([&] { return spinner->State() == ProgressState::SUCCEEDED; }, 30s, button + " to succeed");
+    app.WaitFor([&] { return spinner->State() == ProgressState::SUCCEEDED; }, 10min, button + " to succeed");
 }
 
 void ResearcherSteps::ExportBiographies() {

@@ -28,16 +28,19 @@ SimulatedParticipant::SimulatedParticipant(TestApp& app) : app(app) {
 }
 
 void SimulatedParticipant::Open(const QString& title, double sessionMinutes) {
-    using namespace ProgressTracking;
+    Open(std::make_shared<ProgressTracking::TaskProgressTracker>(title, sessionMinutes));
+}
+
+void SimulatedParticipant::Open(const std::shared_ptr<ProgressTracking::TaskProgressTracker>& task) {
     auto* session = app.Get<LocalParticipantSession>();
     if (!session->CurrentParticipant())
         session->SetCurrentParticipant(TaskConfig::DEMO_PARTICIPANT());
     if (!session->sessionTracker)
-        session->sessionTracker = std::make_shared<SessionProgressTrackerDemoAdapter>();
-    session->taskTracker = std::make_shared<TaskProgressTracker>(title, sessionMinutes);
+        session->sessionTracker = std::make_shared<ProgressTracking::SessionProgressTrackerDemoAdapter>();
+    session->taskTracker = task;
     app.StandIn("AssessmentPortal");
     app.StandIn("TrainingPortal");
-    app.Open(QString(title).remove(' '));
+    app.Open(task->GameName());
     app.Advance(300ms);
 }
 

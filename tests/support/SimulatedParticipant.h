@@ -3,6 +3,10 @@
 #include "tasks/markers/MarkerRow.h"
 #include "tests/support/TestApp.h"
 
+namespace ProgressTracking {
+class TaskProgressTracker;
+}
+
 /// Plays tasks through real input, answering from what the scene shows, at a chosen accuracy and speed.
 /// It knows the screens that all tasks share; each task's own play is a skill, in Play<Task>.cpp.
 class SimulatedParticipant : public QObject {
@@ -26,6 +30,7 @@ public:
     /// Opens a task as its tile would, for the participant who is logged in, or else for the demo
     /// participant.
     void Open(const QString& title, double sessionMinutes = 1);
+    void Open(const std::shared_ptr<ProgressTracking::TaskProgressTracker>& task);
     /// Starts if need be, and plays until a performance screen or the pause panel is up, or the scene is
     /// left.
     void PlayBlock();

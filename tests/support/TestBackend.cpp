@@ -22,9 +22,9 @@ QByteArray Contents(const QString& path) {
 
 } // namespace
 
-TestBackend::TestBackend() {
+TestBackend::TestBackend(quint16 port) {
     DevBackend::Options options = DevBackend::OptionsFromSettings(folder.filePath("backend"));
-    options.port = 0;
+    options.port = port;
     options.hashRounds = 1;
     backend = std::make_unique<DevBackend::Backend>(options);
     for (const char* setting : API::BaseUrls::SETTINGS)

@@ -14,7 +14,7 @@ class Backend;
 /// It needs a `Sandbox` or a `TestApp`, and starts with the sample study.
 class TestBackend {
 public:
-    TestBackend();
+    explicit TestBackend(quint16 port = 0);
     ~TestBackend();
 
     // The sample. Every login that `AddStudy` makes has `password` too.

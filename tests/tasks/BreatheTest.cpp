@@ -3,7 +3,7 @@
 #include "tasks/kit/Reveal.h"
 #include "tasks/trainings/breathe/BreatheSummary.h"
 #include "tests/support/FullDisk.h"
-#include "tests/tasks/TrainingTest.h"
+#include "tests/support/StudyTaskTest.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 namespace {
 
-struct BreatheTest : TrainingTest {
+struct BreatheTest : StudyTaskTest {
     QList<int> StartCodes() const {
         QList<int> codes = player.Codes();
         codes.removeIf([](int code) { return code < 50000 || code > 51999; });
@@ -36,7 +36,7 @@ struct BreatheTest : TrainingTest {
 } // namespace
 
 TEST_F(BreatheTest, BreathsAreJudgedByTheLevelAndThenByThePlayersOwnMean) {
-    Enrol("Breathe", 1);
+    EnrolAndOpen("Breathe");
     app.Screenshot("breathe-start");
     Begin();
     TapAfter({3s, 1s, 4s, 5s, 6s, 7s, 5s});
@@ -62,21 +62,21 @@ TEST_F(BreatheTest, BreathsAreJudgedByTheLevelAndThenByThePlayersOwnMean) {
     app.Advance(10s);
     app.Screenshot("breathe-results");
     EXPECT_TRUE(app.ShowsText("Focus 55%")) << "6 of the 11 breaths after the first";
-    ASSERT_EQ(NewRecords().size(), 1);
-    EXPECT_EQ(NewRecords()[0].greaterThan80PercentAtThisLevel, 0);
+    ASSERT_EQ(Records().size(), 1);
+    EXPECT_EQ(Records()[0].greaterThan80PercentAtThisLevel, 0);
 }
 
 TEST_F(BreatheTest, TheThirdGoodRoundWinsALevelThatTheNextSessionStartsAt) {
-    Enrol("Breathe", 4.5);
+    EnrolAndOpen("Breathe", {.minutes = 4.5});
     player.usesKeyboard = true;
     player.PlayTask();
     EXPECT_EQ(app.Scene(), "TrainingPortal");
     EXPECT_THAT(StartCodes(), ElementsAre(50000, 50001, 50002, 50100));
     EXPECT_EQ(Lines().last(), "2 1 12 1 6700 13300 10000");
-    ASSERT_EQ(NewRecords().size(), 1);
-    EXPECT_EQ(NewRecords()[0].level, 2);
-    EXPECT_EQ(NewRecords()[0].greaterThan80PercentAtThisLevel, 1);
-    EXPECT_FALSE(NewRecords()[0].greaterThan80PercentAtThisLevelSecondaryPlayers);
+    ASSERT_EQ(Records().size(), 1);
+    EXPECT_EQ(Records()[0].level, 2);
+    EXPECT_EQ(Records()[0].greaterThan80PercentAtThisLevel, 1);
+    EXPECT_FALSE(Records()[0].greaterThan80PercentAtThisLevelSecondaryPlayers);
 
     OpenNextTask();
     EXPECT_TRUE(app.ShowsText("Level 2, round 1"));
@@ -85,17 +85,17 @@ TEST_F(BreatheTest, TheThirdGoodRoundWinsALevelThatTheNextSessionStartsAt) {
 }
 
 TEST_F(BreatheTest, TheLastLevelPlaysItsWholeRoundAndCountsNoFurther) {
-    Enrol("Breathe", 1, 1, 10, 2);
+    EnrolAndOpen("Breathe", {.sessionsDone = 1, .level = 10, .goodRounds = 2});
     app.Screenshot("breathe-start-level10");
     player.PlayTask();
     EXPECT_EQ(Lines().size(), 12);
     EXPECT_EQ(Lines()[2], "10 1 3 1 33500 66500 50000") << "one breath makes the range";
-    EXPECT_EQ(NewRecords().at(0).level, 10);
-    EXPECT_EQ(NewRecords().at(0).greaterThan80PercentAtThisLevel, 2);
+    EXPECT_EQ(Records().at(0).level, 10);
+    EXPECT_EQ(Records().at(0).greaterThan80PercentAtThisLevel, 2);
 }
 
 TEST_F(BreatheTest, ARestartBeginsTheSameRoundAfresh) {
-    Enrol("Breathe", 1);
+    EnrolAndOpen("Breathe");
     Begin();
     TapAfter({3s, 3s});
     Pause();
@@ -110,12 +110,12 @@ TEST_F(BreatheTest, ARestartBeginsTheSameRoundAfresh) {
     EXPECT_EQ(Lines().last(), "1 1 1 1 2000 12000 4000");
     app.Tap("Dialog/Main Menu");
     app.WaitForScene("TrainingPortal");
-    EXPECT_TRUE(NewRecords().isEmpty());
+    EXPECT_TRUE(Records().isEmpty());
 }
 
 TEST_F(BreatheTest, FromTheSeventhSessionCompassionIsSpokenBeforeEveryRound) {
     Localization::Get().SelectLocale("es");
-    Enrol("Breathe", 2, 6);
+    EnrolAndOpen("Breathe", {.minutes = 2, .sessionsDone = 6});
     app.Screenshot("breathe-compassion");
     const auto* speech = app.First<AudioSource>();
     EXPECT_EQ(speech->Clip(), "Speech/Compassion/es/01");
@@ -140,7 +140,7 @@ TEST_F(BreatheTest, FromTheSeventhSessionCompassionIsSpokenBeforeEveryRound) {
 }
 
 TEST_F(BreatheTest, TwoFingersAtOnceBothCountAndEndTheRoundOnce) {
-    Enrol("Breathe II", 1);
+    EnrolAndOpen("Breathe II");
     app.Screenshot("breatheii-start");
     Begin();
     // So many breaths that both boards are bare, and the round's end has nothing to wait for.
@@ -155,17 +155,18 @@ TEST_F(BreatheTest, TwoFingersAtOnceBothCountAndEndTheRoundOnce) {
     EXPECT_EQ(player.Codes().count(502501), 1);
     EXPECT_EQ(Lines("*breatheii_0_*").size(), 25);
     EXPECT_EQ(Lines("*breatheii_0_*"), Lines("*breatheii_1_*"));
-    ASSERT_EQ(NewRecords().size(), 1);
-    EXPECT_EQ(NewRecords()[0].greaterThan80PercentAtThisLevel, 1);
-    EXPECT_EQ(NewRecords()[0].greaterThan80PercentAtThisLevelSecondaryPlayers, QList{1});
+    ASSERT_EQ(Records().size(), 1);
+    EXPECT_EQ(Records()[0].greaterThan80PercentAtThisLevel, 1);
+    EXPECT_EQ(Records()[0].greaterThan80PercentAtThisLevelSecondaryPlayers, QList{1});
 }
 
 TEST_F(BreatheTest, TwoPlayersShareAGoodRoundByTheirMean) {
     // The first player is always right. The second hurries, then keeps time for a few breaths: with
     // 3 of 11 (one is a time-out) the mean is 64, with 4 of 10 it is 70.
+    Enrol("Breathe II");
     for (const auto [inRange, goodRounds] : {std::pair(3, 0), {4, 1}}) {
         SCOPED_TRACE(inRange);
-        Enrol("Breathe II", 1);
+        OpenNextTask();
         Begin();
         const int hurriedUntil = 11 - inRange;
         for (int second = 1; second <= 60; ++second) {
@@ -177,19 +178,19 @@ TEST_F(BreatheTest, TwoPlayersShareAGoodRoundByTheirMean) {
                 app.Press(Qt::Key_L);
         }
         app.Advance(10s);
-        EXPECT_EQ(NewRecords().last().greaterThan80PercentAtThisLevel, goodRounds);
+        EXPECT_EQ(Records().last().greaterThan80PercentAtThisLevel, goodRounds);
     }
 }
 
 TEST_F(BreatheTest, TwoPlayersLevelUpOnlyWhenBothHaveThreeGoodRounds) {
-    Enrol("Breathe II", 4, 1, 1, 2);
+    EnrolAndOpen("Breathe II", {.minutes = 4, .sessionsDone = 1, .goodRounds = 2});
     player.PlayTask();
     EXPECT_THAT(StartCodes(), ElementsAre(51000, 51001, 51002, 51100));
-    EXPECT_EQ(NewRecords().at(0).level, 2);
+    EXPECT_EQ(Records().at(0).level, 2);
 }
 
 TEST_F(BreatheTest, ALostSummaryLineIsReportedAfterARoundThatWritesNoRecord) {
-    Enrol("Breathe II", 5);
+    EnrolAndOpen("Breathe II", {.minutes = 5});
     {
         const FullDisk full(150);
         player.PlayUntil([&] { return player.Codes().contains(502501); });

@@ -6,8 +6,7 @@ using testing::ElementsAre;
 using GratitudeTest = StudyTaskTest;
 
 TEST_F(GratitudeTest, OneTapGivesOneRowAndOneRecord) {
-    Enrol("Gratitude");
-    Open("Gratitude");
+    EnrolAndOpen("Gratitude");
     app.WaitFor([&] { return player.Codes().contains(10); });
     app.Screenshot("gratitude");
     app.Advance(1234ms);
@@ -26,8 +25,7 @@ TEST_F(GratitudeTest, OneTapGivesOneRowAndOneRecord) {
 }
 
 TEST_F(GratitudeTest, ALostAnswerIsNotConfirmedAndTheWarningWaitsToBeRead) {
-    Enrol("Gratitude");
-    Open("Gratitude");
+    EnrolAndOpen("Gratitude");
     {
         const FullDisk full(1);
         PlayToMarker(10301);

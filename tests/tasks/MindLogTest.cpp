@@ -39,7 +39,7 @@ TEST_F(MindLogTest, TheAnswersFileHoldsExactlyWhatWasEnteredWhateverTheLanguage)
     Enrol("Mind Log");
     Localization::Get().SelectLocale("es");
     app.Resize({360, 640});
-    Open("Mind Log");
+    OpenNextTask();
 
     Pick("BedTime", "10", "45");
     Answer("BedTime", {"pm"});
@@ -112,8 +112,7 @@ TEST_F(MindLogTest, TheAnswersFileHoldsExactlyWhatWasEnteredWhateverTheLanguage)
 }
 
 TEST_F(MindLogTest, NextAndDoneMarkWhatIsMissingAndHomeWritesNothing) {
-    Enrol("Mind Log I");
-    Open("Mind Log I");
+    EnrolAndOpen("Mind Log I");
     app.Screenshot("mindlogi");
     Answer("Sleep", {"Next"});
     EXPECT_TRUE(IsRed("Sleep"));
@@ -136,8 +135,7 @@ TEST_F(MindLogTest, NextAndDoneMarkWhatIsMissingAndHomeWritesNothing) {
 }
 
 TEST_F(MindLogTest, AnswersThatCannotBeWrittenStayForAnotherTry) {
-    Enrol("Mind Log I");
-    Open("Mind Log I");
+    EnrolAndOpen("Mind Log I");
     {
         const FullDisk full(20);
         player.PlayUntil([&] { return app.IsShown("LostData"); });

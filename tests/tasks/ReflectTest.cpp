@@ -13,7 +13,7 @@ namespace {
 
 struct ReflectTest : StudyTaskTest {
     void Open() {
-        StudyTaskTest::Open("Reflect");
+        OpenNextTask();
         app.Advance(500ms);
     }
     void Submit(const QString& answer) {
@@ -56,7 +56,7 @@ struct ReflectTest : StudyTaskTest {
 } // namespace
 
 TEST_F(ReflectTest, TwoOfATeamPostReadLikeAndReport) {
-    Enrol("Reflect", 30);
+    Enrol("Reflect", {.sessionsLeft = 30});
     backend.SetDisplayName(pids[0], "Maya");
     Open();
     app.Screenshot("reflect-empty");
@@ -104,6 +104,21 @@ TEST_F(ReflectTest, TwoOfATeamPostReadLikeAndReport) {
     EXPECT_EQ(report["message"]["response"], Json(answer));
 }
 
+TEST_F(ReflectTest, TheLateAnswerToOneReportDoesNotConfirmAnother) {
+    Enrol("Reflect");
+    for (const char* topic : {"RQSmile", "RQMoment"})
+        backend.AddPost(pids[1], topic, "Something rude");
+    Open();
+    app.Tap("RQSmile/Post/Report");
+    app.Advance(500ms);
+    app.Tap("ReportPost/DialogBg/Panel/Ok");
+    // As after Cancel on a slow network; here the answer would come before the dialog had faded.
+    QMetaObject::invokeMethod(Find("RQMoment/Post/Report"), "clicked");
+    app.Advance(2s);
+    EXPECT_TRUE(app.IsShown("ReportPost"));
+    EXPECT_FALSE(app.ShowsText("report was sent"));
+}
+
 TEST_F(ReflectTest, UnwantedWordsAreMarkedAndOnlyTypingIsTimed) {
     Enrol("Reflect");
     Open();
@@ -131,7 +146,7 @@ TEST_F(ReflectTest, UnwantedWordsAreMarkedAndOnlyTypingIsTimed) {
 }
 
 TEST_F(ReflectTest, AfterAFailedPostARetryOrASkipEndsTheBlockOnce) {
-    Enrol("Reflect", 30);
+    Enrol("Reflect", {.sessionsLeft = 30});
     backend.Fail("POST /messagegrouptopics");
     Open();
     Submit("Lost in the post");
@@ -152,7 +167,7 @@ TEST_F(ReflectTest, AfterAFailedPostARetryOrASkipEndsTheBlockOnce) {
 }
 
 TEST_F(ReflectTest, AQuestionCannotBeSkippedInAllOfItsSessions) {
-    Enrol("Reflect", 20);
+    Enrol("Reflect", {.sessionsLeft = 20});
     // The first question is skipped and then forced; the second is answered and may then be skipped.
     for (const auto [maySkip, answer] : {std::pair(true, ""), {false, "a"}, {true, "b"}, {true, ""}}) {
         Open();
@@ -168,7 +183,7 @@ TEST_F(ReflectTest, AQuestionCannotBeSkippedInAllOfItsSessions) {
 }
 
 TEST_F(ReflectTest, WithoutTheBoardOnlySkipOrHomeRemain) {
-    Enrol("Reflect", 20);
+    Enrol("Reflect", {.sessionsLeft = 20});
     app.device.online = false;
     Open();
     EXPECT_TRUE(app.ShowsText("You are offline"));
@@ -186,7 +201,7 @@ TEST_F(ReflectTest, WithoutTheBoardOnlySkipOrHomeRemain) {
 }
 
 TEST_F(ReflectTest, OnAResearchersDeviceTheBoardIsAFile) {
-    Enrol("Reflect", 3, /*onDevice*/ true);
+    Enrol("Reflect", {.onDevice = true});
     app.device.online = false;
     app.Write("system/reflect_cache_someone_else.bin", "theirs");
     app.Write("system/reflect_cache_lab1_mystudy.bin", "damaged");

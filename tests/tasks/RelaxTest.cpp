@@ -1,12 +1,12 @@
 #include "platform/media/AudioSource.h"
 #include "tasks/kit/AudioWaveVisualizer.h"
-#include "tests/tasks/TrainingTest.h"
+#include "tests/support/StudyTaskTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-struct RelaxTest : TrainingTest {
+struct RelaxTest : StudyTaskTest {
     void WaitForMarker(int code) {
         const qsizetype before = player.Codes().count(code);
         app.WaitFor([&] { return player.Codes().count(code) > before; });
@@ -16,7 +16,7 @@ struct RelaxTest : TrainingTest {
 } // namespace
 
 TEST_F(RelaxTest, ATrialIsJudgedByItsOwnTapsAndThreeMissesPause) {
-    Enrol("Relax", 5, 1, 3);
+    EnrolAndOpen("Relax", {.minutes = 5, .sessionsDone = 1, .level = 3});
     app.Screenshot("relax-start");
     Begin();
     WaitForMarker(1);
@@ -50,7 +50,7 @@ TEST_F(RelaxTest, ATrialIsJudgedByItsOwnTapsAndThreeMissesPause) {
 }
 
 TEST_F(RelaxTest, AGoodRoundWinsALevelAndTheSessionsEndCutsTheLastRoundShort) {
-    Enrol("Relax", 2.5, 1, 1, 2);
+    EnrolAndOpen("Relax", {.minutes = 2.5, .sessionsDone = 1, .goodRounds = 2});
     player.isRight = [](int answer) { return answer >= 12 || answer % 4 != 0; };
     player.PlayBlock();
     app.Advance(4s);
@@ -64,15 +64,15 @@ TEST_F(RelaxTest, AGoodRoundWinsALevelAndTheSessionsEndCutsTheLastRoundShort) {
     EXPECT_EQ(Lines().at(12), "1 2 1 1 1 300");
     EXPECT_EQ(Lines().last(), "2 1 3 1 1 300");
     EXPECT_EQ(player.Codes().count(601), 3);
-    ASSERT_EQ(NewRecords().size(), 1);
-    EXPECT_EQ(NewRecords()[0].greaterThan80PercentAtThisLevel, 0) << "an unfinished round is not judged";
+    ASSERT_EQ(Records().size(), 1);
+    EXPECT_EQ(Records()[0].greaterThan80PercentAtThisLevel, 0) << "an unfinished round is not judged";
     OpenNextTask();
     Begin();
     EXPECT_THAT(player.Codes(), ElementsAre(6100));
 }
 
 TEST_F(RelaxTest, ARoundThatEndsWithTheThirdMissShowsItsResults) {
-    Enrol("Relax", 5);
+    EnrolAndOpen("Relax", {.minutes = 5});
     player.isRight = [](int answer) { return answer < 9 || answer >= 12; };
     player.PlayBlock();
     EXPECT_THAT(player.Codes().last(2), ElementsAre(15, 601));

@@ -34,7 +34,7 @@ TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
         for (const QSize size : {QSize(360, 640), TestApp::PHONE, QSize(1920, 1080)}) {
             app.Resize(size);
             for (const char* title : {"Mind Log", "Gratitude", "Reflect"}) {
-                Open(title);
+                player.Open(title);
                 app.Advance(1s);
                 ASSERT_TRUE(app.CanReach(Find("Survey/Home")));
                 EXPECT_EQ(Misplaced(Find("Survey")), QStringList())
@@ -47,8 +47,7 @@ TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
 TEST_F(SelfReportLayout, ALongReflectionStaysAboveThePhonesKeyboard) {
     app.device.kind = Device::Kind::Phone;
     app.Resize({360, 640});
-    Enrol("Reflect");
-    Open("Reflect");
+    EnrolAndOpen("Reflect");
     app.device.keyboardHeightRatio = 0.4;
     app.Type("Answer", QString("So much to tell. ").repeated(30) + "The end.");
     app.Advance(1s);

@@ -1,12 +1,12 @@
 #include "tasks/kit/Rating.h"
-#include "tests/tasks/TrainingTest.h"
+#include "tests/support/StudyTaskTest.h"
 
 using testing::ElementsAre;
 
-using TwoTapTest = TrainingTest;
+using TwoTapTest = StudyTaskTest;
 
 TEST_F(TwoTapTest, ThreeBreathsSetTheRangeAndTwoTimeOutsAfterATapPause) {
-    Enrol("Two Tap Plus", 1);
+    EnrolAndOpen("Two Tap Plus");
     app.Screenshot("twotapplus-start");
     Begin();
     TapAfter({5s, 1s, 5s, 5s, 5s});
@@ -28,18 +28,32 @@ TEST_F(TwoTapTest, ThreeBreathsSetTheRangeAndTwoTimeOutsAfterATapPause) {
     Pause();
     Begin("Dialog/Continue");
     TapAfter({5s, 5s, 5s, 5s});
-    EXPECT_TRUE(NewRecords().isEmpty());
+    EXPECT_TRUE(Records().isEmpty());
     TapAfter({5s});
     app.Advance(2s);
     EXPECT_EQ(player.Codes().last(), 500501);
     EXPECT_EQ(app.First<Rating>()->rating, 81.82) << "9 of 11: the early miss is not scored";
-    EXPECT_EQ(NewRecords().at(0).assessmentGroup, "");
+    EXPECT_EQ(Records().at(0).assessmentGroup, "");
     app.Press(Qt::Key_Space);
     app.WaitForScene("TrainingPortal");
 }
 
+TEST_F(TwoTapTest, ARestartForgetsTheRangeAndTheTimePlayed) {
+    EnrolAndOpen("Two Tap Plus");
+    Begin();
+    TapAfter({10s, 10s, 10s, 10s, 10s});
+    Pause();
+    app.Tap("Dialog/Restart");
+    Begin();
+    TapAfter({20s, 20s});
+    EXPECT_THAT(Lines().mid(4),
+                ElementsAre("1 5 1 6700 13300 10000", "1 1 1 3999 23999 20000", "1 2 1 3999 23999 20000"));
+    EXPECT_TRUE(Records().isEmpty());
+}
+
 TEST_F(TwoTapTest, TheAssessmentRecordsTwoBlocksAndRatesThemTogether) {
     AddAssessments(schedule, "Baseline", {"Two Tap"});
+    EnrolInSchedule();
     OpenNextTask();
     app.Screenshot("twotap-start");
     player.isRight = [](int answer) { return answer < 10 || answer >= 20; };
@@ -51,7 +65,7 @@ TEST_F(TwoTapTest, TheAssessmentRecordsTwoBlocksAndRatesThemTogether) {
 
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
     EXPECT_EQ(Lines().at(32), "2 1 1 3999 23999 5000");
-    ASSERT_EQ(NewRecords().size(), 2);
-    EXPECT_EQ(NewRecords()[1].block, 2);
-    EXPECT_EQ(NewRecords()[1].assessmentGroup, "Baseline");
+    ASSERT_EQ(Records().size(), 2);
+    EXPECT_EQ(Records()[1].block, 2);
+    EXPECT_EQ(Records()[1].assessmentGroup, "Baseline");
 }

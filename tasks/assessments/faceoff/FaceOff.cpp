@@ -55,11 +55,10 @@ BlockCodes FaceOff::Codes() const {
 }
 
 void FaceOff::OnStart() {
-    TimedAssessment::OnStart();
+    TwoChoiceAssessment::OnStart();
     stimImage = Child("State/Game/Stim");
     probeSlotUp = Child("State/Game/Probe/ProbeSlotUp");
     probeSlotDown = Child("State/Game/Probe/ProbeSlotDown");
-    responsePanel = Child("State/Game/Response");
     maleDice = Dice<QString>(maleEntries, "male faces");
     femaleDice = Dice<QString>(femaleEntries, "female faces");
     AddWriter<Reporting::TrialSummary::FaceOff>();
@@ -106,7 +105,6 @@ RoutineOf<FaceOff::Trial> FaceOff::PlayTrial() {
     const Probe probe = ProbeAt(stim.pos);
     const int responseWindow = ResponseWindowOr(WaitFor::RESPONSE_WINDOW);
     const double shownFor = std::min(responseWindow / 1000.0, WaitFor::PROBE_ON);
-    response = Response::Nil;
 
     co_await ShowCue(WaitFor::CUE_ON);
     SetActive(cue, false);
@@ -138,25 +136,8 @@ RoutineOf<FaceOff::Trial> FaceOff::PlayTrial() {
     if (!co_await CloseResponses())
         co_return Trial::Abandoned;
 
-    const bool accurate = IsAccurateResponse(stimDice.Next(), response);
+    const bool accurate = IsAccurateResponse(stimDice.Next(), GivenResponse());
     Judge(accurate, stim.emotion == "NE");
     co_await ShowFeedback(accurate);
     co_return Trial::Judged;
-}
-
-void FaceOff::HandleResponseKeys() {
-    if (IsYesPressed())
-        DidTapLeftButton();
-    else if (IsNoPressed())
-        DidTapRightButton();
-}
-
-void FaceOff::DidTapLeftButton() {
-    if (TakeResponse(TaskConfig::LSL::RESPONSE_LEFT))
-        response = Response::Left;
-}
-
-void FaceOff::DidTapRightButton() {
-    if (TakeResponse(TaskConfig::LSL::RESPONSE_RIGHT))
-        response = Response::Right;
 }

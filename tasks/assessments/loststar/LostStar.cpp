@@ -35,9 +35,8 @@ BlockCodes LostStar::Codes() const {
 }
 
 void LostStar::OnStart() {
-    TimedAssessment::OnStart();
+    TwoChoiceAssessment::OnStart();
     stars = NamedChildrenOf(Child("State/Game/Stars"));
-    responsePanel = Child("State/Game/Response");
     responseHintPanel = Child("State/Game/ResponseHint");
     AddWriter<Reporting::TrialSummary::LostStar>();
     SetupBlock();
@@ -57,7 +56,7 @@ void LostStar::ResetBlock() {
 }
 
 void LostStar::InitGame() {
-    TimedAssessment::InitGame();
+    TwoChoiceAssessment::InitGame();
     state = State::Cue;
 }
 
@@ -71,7 +70,6 @@ RoutineOf<LostStar::Trial> LostStar::PlayTrial() {
     // The places come shuffled: the first ones light, and any later one is a place that did not.
     const QList<QQuickItem*> places = LinqExtensions::Shuffle(stars);
     const int lit = span.Threshold();
-    response = Response::Nil;
 
     co_await ShowCue(WaitFor::CUE_ON);
     co_await EndOfFrame();
@@ -119,7 +117,7 @@ RoutineOf<LostStar::Trial> LostStar::PlayTrial() {
         co_return Trial::Abandoned;
 
     HideTrialElements();
-    const bool accurate = response == stimDice.Next();
+    const bool accurate = GivenResponse() == stimDice.Next();
     Judge(accurate);
     co_await ShowFeedback(accurate);
     co_return Trial::Judged;
@@ -141,21 +139,4 @@ void LostStar::Light(Picture place, const QString& sprite) {
 void LostStar::TurnOffStars() {
     for (QQuickItem* place : stars)
         SetActive(place, false);
-}
-
-void LostStar::HandleResponseKeys() {
-    if (IsYesPressed())
-        DidTapLeftButton();
-    else if (IsNoPressed())
-        DidTapRightButton();
-}
-
-void LostStar::DidTapLeftButton() {
-    if (TakeResponse(TaskConfig::LSL::RESPONSE_YES))
-        response = Response::Yes;
-}
-
-void LostStar::DidTapRightButton() {
-    if (TakeResponse(TaskConfig::LSL::RESPONSE_NO))
-        response = Response::No;
 }

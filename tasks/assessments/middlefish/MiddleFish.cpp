@@ -44,10 +44,9 @@ BlockCodes MiddleFish::Codes() const {
 }
 
 void MiddleFish::OnStart() {
-    TimedAssessment::OnStart();
+    TwoChoiceAssessment::OnStart();
     fishUpPanel = Child("State/Game/FishesUp");
     fishDownPanel = Child("State/Game/FishesDown");
-    responsePanel = Child("State/Game/Response");
     AddWriter<Reporting::TrialSummary::MiddleFish>();
     SetupBlock();
 }
@@ -76,7 +75,6 @@ void MiddleFish::HideTrialElements() {
 RoutineOf<MiddleFish::Trial> MiddleFish::PlayTrial() {
     const int stim = stimDice.Peek();
     const int responseWindow = ResponseWindowOr(WaitFor::RESPONSE_WINDOW);
-    response = Response::Nil;
 
     co_await ShowCue(WaitFor::CUE_ON);
     co_await EndOfFrame();
@@ -102,7 +100,7 @@ RoutineOf<MiddleFish::Trial> MiddleFish::PlayTrial() {
     if (!co_await CloseResponses())
         co_return Trial::Abandoned;
 
-    const bool accurate = IsAccurateResponse(stimDice.Next(), response);
+    const bool accurate = IsAccurateResponse(stimDice.Next(), GivenResponse());
     Judge(accurate, IsCongruent(stim));
     co_await ShowFeedback(accurate);
     co_return Trial::Judged;
@@ -122,18 +120,6 @@ QQuickItem* MiddleFish::ArrangeFish(int stim) const {
 }
 
 void MiddleFish::HandleResponseKeys() {
-    if (IsLeftPressed())
-        DidTapLeftButton();
-    else if (IsRightPressed())
-        DidTapRightButton();
-}
-
-void MiddleFish::DidTapLeftButton() {
-    if (TakeResponse(TaskConfig::LSL::RESPONSE_LEFT))
-        response = Response::Left;
-}
-
-void MiddleFish::DidTapRightButton() {
-    if (TakeResponse(TaskConfig::LSL::RESPONSE_RIGHT))
-        response = Response::Right;
+    if (IsLeftPressed() || IsRightPressed()) // not Y and N
+        TwoChoiceAssessment::HandleResponseKeys();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/util/Dice.h"
-#include "tasks/base/TimedAssessment.h"
+#include "tasks/base/TwoChoiceAssessment.h"
 
 /// A flanker task: which way does the middle fish face, whatever its neighbours do?
-class MiddleFish : public TimedAssessment {
+class MiddleFish : public TwoChoiceAssessment {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -19,14 +19,11 @@ public:
         IncongruentTopRight,
         IncongruentBottomRight,
     };
-    enum class Response { Nil, Left, Right };
 
     static bool IsCongruent(int stim) { return stim <= CongruentBottomRight; }
     static bool IsAccurateResponse(int stim, Response response);
 
     QString GameName() const override { return variation == 1 ? "MiddleFish" : "MiddleFishII"; }
-    Q_INVOKABLE void DidTapLeftButton();
-    Q_INVOKABLE void DidTapRightButton();
 
 private:
     BlockCodes Codes() const override;
@@ -42,7 +39,5 @@ private:
 
     QQuickItem* fishUpPanel = nullptr;
     QQuickItem* fishDownPanel = nullptr;
-    QQuickItem* responsePanel = nullptr;
     Dice<int> stimDice;
-    Response response = Response::Nil;
 };

@@ -33,6 +33,7 @@ public:
     int BreathSamples() const { return level < 4 ? 3 : level < 7 ? 2 : 1; }
 
     void DidTapStart() override;
+    Q_INVOKABLE void StopAudioAndStart() { DidTapStart(); }
     void DidTapPauseRestart() override;
 
     // For the players.

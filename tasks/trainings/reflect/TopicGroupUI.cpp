@@ -59,7 +59,10 @@ void TopicGroupUI::DidReportMessage(const Model::Message& post) {
                                .reportedBy = Viewer().pid,
                                .reportedOn = TimeKeeper::Now(),
                                .reason = reportPostDialog->Reason.Text()};
-    const auto answered = [this](const Failure& error, const Json&) {
+    const auto answered = [this, id = post.id](const Failure& error, const Json&) {
+        // The dialog may have been cancelled and opened for another post, which has not been reported yet.
+        if (reportPostDialog->message->id != id)
+            return;
         reportPostDialog->OkButton->SetState(error ? ProgressState::FAILED : ProgressState::SUCCEEDED);
         if (error)
             reportPostDialog->ShowError(error->message, error->messageParams);

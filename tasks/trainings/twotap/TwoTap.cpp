@@ -4,6 +4,7 @@
 #include "core/progress/SessionProgressTracker.h"
 #include "core/session/LocalParticipantSession.h"
 #include "core/session/Session.h"
+#include "tasks/markers/MarkerInlet.h"
 #include "tasks/markers/MarkerStream.h"
 #include "tasks/trainings/twotap/TwoTapSummary.h"
 #include "ui/progress/ProgressBar.h"
@@ -49,6 +50,10 @@ void TwoTap::SetupBlock() {
     gameTimer.ClearTimer();
     gameTimerPostAveraging.ClearTimer();
     ShowStartScreen();
+}
+
+void TwoTap::InitializeLSLInlet() {
+    inlet->BeginBlock();
 }
 
 void TwoTap::InitGame() {

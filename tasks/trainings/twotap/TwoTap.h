@@ -15,6 +15,7 @@ public:
     QString GameName() const override { return variation == 1 ? "TwoTap" : "TwoTapPlus"; }
     Q_INVOKABLE void DidTapScreen();
     void DidTapFirstBlockContinue() { FadeToStart(); }
+    void InitializeLSLInlet();
 
 private:
     BlockCodes Codes() const override;

@@ -1,0 +1,177 @@
+// SIGKILL at random moments. The backend and the data folder belong to this process, and outlive each victim.
+// The seed fixes what each kill aims at; the very instruction it lands on is up to the scheduler.
+#include "platform/base/Format.h"
+#include "tests/journeys/Ledger.h"
+#include "tests/journeys/Victim.h"
+#include "tools/devbackend/Backend.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+constexpr int DEVICES = 4; // each is a test of its own, so that they run side by side
+constexpr int KILLS_BY_DEFAULT = 12;
+
+constexpr auto SCHEDULE = R"({"name": "Default",
+    "assessmentGroups": [
+        {"title": "Before", "scheduleOption": 1, "assessments": [{"title": "Middle Fish II"}]},
+        {"title": "After", "scheduleOption": 2, "assessments": [{"title": "Lucky Door II"}]}],
+    "trainingGroups": {"items": [{"trainings": [{"title": "Breathe", "sessionMinutes": 1}]}]}})";
+
+class Kills : public testing::TestWithParam<int> {
+protected:
+    /// The victim dies after so many markers, inside that flush, or soon after so many calls of an upload.
+    struct Aim {
+        int markers = INT_MAX;
+        int sync = 0;
+        int uploadCalls = INT_MAX;
+    };
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsSet(Victim::VARIABLE))
+            return;
+        sandbox.emplace();
+        backend.emplace();
+        ledger.emplace(*sandbox, *backend);
+        pids = backend->AddStudy("my.study", Json::parse(SCHEDULE), 0);
+    }
+
+    int Draw(int most) { return 1 + int(luck() % most); }
+
+    Aim NextAim() {
+        switch (life % 3) {
+        case 0: return {.sync = Draw(24)};
+        case 1: return {.uploadCalls = Draw(5)};
+        default: return {.markers = Draw(500)};
+        }
+    }
+
+    void Start(QProcess& victim, int fatalSync) {
+        constexpr int SPARE_LOGINS = 4;
+        pids << backend->AddLogins("my.study", "lab", finished + SPARE_LOGINS - int(pids.size()));
+        const Victim::Orders orders{.dataFolder = sandbox->device.DataFolder(),
+                                    .backendUrl = backend->Server().BaseUrl(),
+                                    .pids = pids.mid(finished),
+                                    .password = backend->password,
+                                    .life = life + 10 * GetParam(),
+                                    .fatalSync = fatalSync};
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(Victim::VARIABLE, QString::fromStdString(Records::ToJson(orders).dump()));
+        environment.insert("TMPDIR", leftovers.path());
+        victim.setProcessEnvironment(environment);
+        victim.setProcessChannelMode(QProcess::MergedChannels);
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        victim.start(QCoreApplication::applicationFilePath(),
+                     {Format("--gtest_filter={0}.{1}", test->test_suite_name(), test->name())});
+        phase = "start";
+        markers = 0;
+        complaints.clear();
+        backend->calls.clear();
+    }
+
+    void Listen(QProcess& victim) {
+        while (victim.canReadLine()) {
+            const QByteArray line = victim.readLine();
+            const Json report = Json::parse(line.toStdString(), nullptr, /*allow_exceptions*/ false);
+            if (!report.is_array())
+                complaints += line;
+            else if (report[0] == "phase")
+                phase = report[1].get<QString>();
+            else if (report[0] == "marker")
+                ++markers;
+            else if (report[0] == "block")
+                ledger->AddBlock(report[1].get<QString>(), report[2].get<QString>());
+            else if (report[0] == "file")
+                ledger->AddFile(report[1].get<QString>(), report[2].get<QString>(),
+                                report[3].get<QString>().toUtf8());
+            else if (report[0] == "finished")
+                ++finished;
+        }
+    }
+
+    /// Runs one victim until `isDue`, or until it dies in its flush.
+    void RunAndKill(int fatalSync, const std::function<bool()>& isDue) {
+        QProcess victim;
+        Start(victim, fatalSync);
+        const QDeadlineTimer deadline(5min);
+        for (; victim.state() != QProcess::NotRunning && !isDue() && !deadline.hasExpired();
+             QThread::usleep(100)) {
+            QCoreApplication::processEvents();
+            Listen(victim);
+        }
+        victim.kill();
+        victim.waitForFinished();
+        Listen(victim);
+        QCoreApplication::processEvents(); // a request that was already on its way
+        ++life;
+
+        ASSERT_FALSE(deadline.hasExpired()) << "stuck in " << phase << '\n' << complaints;
+        ASSERT_TRUE(victim.exitStatus() == QProcess::CrashExit && victim.exitCode() == SIGKILL) << complaints;
+        ASSERT_FALSE(complaints.contains("Failure")) << complaints;
+        ASSERT_EQ(ledger->Audit(pids), QStringList()) << "lost with kill " << life << ", in " << phase;
+    }
+
+    void Kill(const Aim& aim) {
+        const QRegularExpression ofUpload("^PUT |/saveParticipantState|/logout");
+        const std::chrono::microseconds delay(Draw(aim.uploadCalls == INT_MAX ? 3000 : 40000));
+        QDeadlineTimer fuse(QDeadlineTimer::Forever, Qt::PreciseTimer);
+        RunAndKill(aim.sync, [&] {
+            if (fuse.isForever() &&
+                (markers >= aim.markers || backend->calls.filter(ofUpload).size() >= aim.uploadCalls))
+                fuse.setRemainingTime(delay, Qt::PreciseTimer);
+            return fuse.hasExpired();
+        });
+    }
+
+    std::optional<Sandbox> sandbox;
+    std::optional<TestBackend> backend;
+    std::optional<Ledger> ledger;
+    QTemporaryDir leftovers; ///< a victim cannot tidy up
+    std::mt19937 luck{unsigned(GetParam())};
+    QStringList pids;
+    int finished = 0; ///< how many of them
+    int life = 0;
+
+    // Of the latest victim.
+    QString phase;
+    int markers = 0;
+    QString complaints;
+};
+
+} // namespace
+
+TEST_P(Kills, TheAppStartsAgainWithNothingLost) {
+    if (!sandbox)
+        return Victim::Live(
+            Records::FromJson<Victim::Orders>(Json::parse(qgetenv(Victim::VARIABLE).toStdString())));
+
+    const int total = qEnvironmentVariableIsSet("TOLVANE_KILLS")
+                          ? qEnvironmentVariableIntValue("TOLVANE_KILLS")
+                          : KILLS_BY_DEFAULT;
+    QElapsedTimer timer;
+    timer.start();
+    QMap<QString, int> kills;
+    for (int kill = GetParam(); kill < total; kill += DEVICES) {
+        ASSERT_NO_FATAL_FAILURE(Kill(NextAim()));
+        ++kills[phase];
+    }
+
+    // One more run, in which the participant gets to the end of the study.
+    const int last = finished;
+    ASSERT_NO_FATAL_FAILURE(RunAndKill(0, [&] { return finished > last; }));
+    for (const QString& pid : pids.first(last + 1)) {
+        constexpr int BLOCKS_OF_THE_STUDY = 2 + 1 + 3;
+        EXPECT_EQ(backend->ProgressOf(pid).size(), BLOCKS_OF_THE_STUDY) << pid;
+        EXPECT_EQ(backend->BioOf(pid)["lastName"], "Byron") << pid;
+        EXPECT_EQ(sandbox->List("user", pid.section('@', 0, 0) + "_*"), QStringList());
+    }
+    std::cout << Format("kills: {0} in play, {1} in saving, {2} in upload, {3} in start-up or a form; "
+                        "kept: {4} blocks and {5} files of {6} participants; lost: none; {7} s\n",
+                        kills["play"], kills["saving"], kills["upload"], kills["start"], ledger->Blocks(),
+                        ledger->Files(), last + 1, timer.elapsed() / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, Kills, testing::Range(0, DEVICES));

@@ -1,0 +1,48 @@
+#include "tests/journeys/Program.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+constexpr int PATIENCE_MS = 60'000;
+}
+
+void Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    EXPECT_TRUE(xdotool.waitForFinished(PATIENCE_MS) && xdotool.exitCode() == 0) << arguments.join(' ');
+}
+
+Program::Program(const QString& home) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        environment.insert(name, home);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_MESSAGE_PATTERN", "%{type} %{category}: %{message}");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    environment.remove("QT_LOGGING_RULES");
+    process.setProcessEnvironment(environment);
+    process.start(BINARY_DIR "/tolvane", {});
+}
+
+void Program::Kill() {
+    process.kill();
+    process.waitForFinished();
+}
+
+void Program::Focus() {
+    Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tolvane$", "windowfocus", "--sync"});
+}
+
+testing::AssertionResult Program::WaitFor(const std::function<bool()>& condition) {
+    const auto hasEnded = [this] { return process.state() == QProcess::NotRunning; };
+    if (!QTest::qWaitFor([&] { return hasEnded() || condition(); }, PATIENCE_MS) || hasEnded())
+        return testing::AssertionFailure() << Log().toStdString();
+    return testing::AssertionSuccess();
+}
+
+QStringList Program::Trouble() {
+    // The app's own warnings are about things it has handled, and a build machine has no sound server.
+    const QRegularExpression trouble("^(critical|fatal|warning (?!tolvane:|default: PulseAudio))");
+    return Log().split('\n').filter(trouble);
+}

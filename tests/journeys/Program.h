@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/support/Sandbox.h"
+
+#include <QProcess>
+
+/// Runs xdotool, which types and clicks on the display from outside.
+void Xdotool(const QStringList& arguments);
+
+/// One run of the shipped executable on the display. It ends with SIGKILL.
+class Program {
+public:
+    /// Its data folder is "Tolvane" in `home`.
+    explicit Program(const QString& home);
+    ~Program() { Kill(); }
+
+    void Kill();
+    /// With no window manager, nothing else gives the window the keyboard.
+    static void Focus();
+
+    bool HasLoaded(const QString& scene) { return Log().contains("Scene " + scene); }
+    /// Fails when the program ends first, or after a minute.
+    testing::AssertionResult WaitFor(const std::function<bool()>& condition);
+    /// The log's faults, and its warnings from Qt and QML.
+    QStringList Trouble();
+
+private:
+    const QString& Log() { return log += process.readAllStandardError(); }
+
+    QProcess process;
+    QString log;
+};

@@ -1,0 +1,147 @@
+#include "tests/journeys/Victim.h"
+
+#include "core/api/BaseUrls.h"
+#include "core/catalogue/ConfigUtils.h"
+#include "core/sync/SyncManager.h"
+#include "core/util/LSLHelper.h"
+#include "tasks/markers/MarkerInlet.h"
+#include "tests/support/ParticipantSteps.h"
+
+#include <QDir>
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+void Report(const Json& line) {
+    std::cout << line.dump() << std::endl;
+}
+
+class Life : public QObject {
+public:
+    explicit Life(const Victim::Orders& orders) : orders(orders), luck(orders.life) {
+        QDir(app.device.DataFolder()).removeRecursively();
+        QFile::link(orders.dataFolder, app.device.DataFolder());
+        for (const char* setting : API::BaseUrls::SETTINGS)
+            app.settings.Override(setting, orders.backendUrl);
+        app.clock.Advance(orders.life * 6h);
+        current = this;
+        startTimer(0);
+    }
+    ~Life() override { current = nullptr; }
+
+    void Run() {
+        steps.StartApp();
+        connect(app.Get<MarkerInlet>(), &MarkerInlet::OnData, this, [] { Report({"marker"}); });
+        for (const QString& next : orders.pids) {
+            pid = next;
+            while (!TakeStep() && !testing::Test::HasFailure()) {
+            }
+            Report({"finished"});
+        }
+    }
+
+    void WillSync() {
+        Report({"phase", "saving"});
+        if (++syncs == orders.fatalSync)
+            raise(SIGKILL);
+    }
+    void DidSync() const { Report({"phase", phase}); }
+
+    static inline Life* current = nullptr;
+
+private:
+    /// Runs between steps, and so also while the app starts, which can lead straight into an upload.
+    void timerEvent(QTimerEvent*) override {
+        if (!sync && app.application) {
+            sync = app.Get<SyncManager>();
+            connect(sync, &SyncManager::OnSyncUploadStart, this, [this] { Enter("upload"); });
+        }
+        // On virtual time the pauses of an upload would be too short for a kill to land in.
+        if (phase == "upload")
+            usleep(200);
+    }
+
+    void Enter(const char* next) {
+        phase = next;
+        Report({"phase", phase});
+    }
+
+    /// True when the participant has finished the study.
+    bool TakeStep() {
+        if (app.Scene() == "SessionComplete") {
+            steps.PlaySession();
+            Enter("start");
+            const bool wasFinal = app.ShowsText("last session");
+            steps.LeaveSession();
+            return wasFinal;
+        }
+        if (app.Scene() == "ParticipantLogin") {
+            steps.LogIn(pid, orders.password);
+            EXPECT_NE(app.Scene(), "ParticipantLogin") << pid << " was not let in";
+        } else if (app.Scene() == "ParticipantBio") {
+            steps.FillInBiography();
+        } else if (app.Scene() == "ParticipantSettings") {
+            steps.FillInSettings();
+        } else if (luck() % 4 == 0) {
+            steps.LogOut();
+            Enter("start");
+        } else {
+            EXPECT_FALSE(app.IsShown("ReplayFailed"));
+            Play(steps.OpenTasks().value(0));
+        }
+        return false;
+    }
+
+    /// A block is finished once its results are on the screen; a training's, once it has been left.
+    void Play(const QString& title) {
+        Enter("play");
+        steps.OpenTile(title);
+        const QString task = app.Scene();
+        if (ConfigUtils::GetInstanceForGame(title).IsTraining()) {
+            steps.player.PlayTask();
+            ReportBlock(task);
+        }
+        while (app.Scene() == task) {
+            steps.player.PlayBlock();
+            if (app.Scene() != task)
+                break;
+            ReportBlock(task);
+            app.Tap("State/BlockComplete/Dialog Buttons/Ok");
+        }
+        steps.Settle();
+    }
+
+    void ReportBlock(const QString& task) const {
+        Report({"block", pid, task});
+        for (const QString& name : app.List("user", LSLHelper::PrefixFor(pid) + "_*"))
+            Report({"file", pid, name, QString(app.Read("user/" + name))});
+    }
+
+    const Victim::Orders orders;
+    std::mt19937 luck;
+    TestApp app;
+    ParticipantSteps steps{app};
+    QPointer<SyncManager> sync;
+    QString pid;
+    std::string phase = "start";
+    int syncs = 0;
+};
+
+} // namespace
+
+// Stands before the C library's. A save flushes between its write and its rename, and again after the rename,
+// so a kill in here lands in the middle of a save.
+extern "C" int fsync(int file) {
+    if (Life::current)
+        Life::current->WillSync();
+    const int result = int(syscall(SYS_fsync, file));
+    if (Life::current)
+        Life::current->DidSync();
+    return result;
+}
+
+void Victim::Live(const Orders& orders) {
+    Life(orders).Run();
+}

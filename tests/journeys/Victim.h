@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/records/RecordJson.h"
+
+/// The process that `Kills` kills: the real application with real files and sockets, on virtual time, with
+/// the simulated participant playing one participant after another through their study.
+///
+/// It reports on its standard output, one JSON array to a line:
+///     ["phase", "start" | "play" | "saving" | "upload"]     ["marker"]
+///     ["block", pid, task]     ["file", pid, name, text]     ["finished"]
+namespace Victim {
+
+/// The environment variable that makes the test program a victim. It holds `Orders` as JSON.
+inline constexpr auto VARIABLE = "TOLVANE_VICTIM";
+
+struct Orders {
+    static constexpr auto RecordName = "Victim.Orders";
+    void Fields(Records::FieldList& field) {
+        field("dataFolder", dataFolder);
+        field("backendUrl", backendUrl);
+        field("pids", pids);
+        field("password", password);
+        field("life", life);
+        field("fatalSync", fatalSync);
+    }
+
+    QString dataFolder;
+    QString backendUrl;
+    QStringList pids; ///< those who have not finished, in order
+    QString password;
+    int life = 0;      ///< how many runs came before
+    int fatalSync = 0; ///< it is killed inside this flush to the disk, counted from 1
+};
+
+/// Returns only when something has gone wrong.
+void Live(const Orders& orders);
+
+} // namespace Victim
