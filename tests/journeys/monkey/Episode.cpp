@@ -121,9 +121,9 @@ void Episode::ArriveInTask(const QString& title) {
     // Chance seldom finishes a block, so some episodes start in the middle of one or at its end.
     if (OneIn(2) && title != "Lion Cage") { // whose video takes real time
         const auto until = app.clock.Monotonic() + (OneIn(2) ? luck() % 30 : 600) * 1s;
-        participant.player.PlayUntil([&, task = app.First<QVGameBase>()] {
+        participant.player.PlayUntil([&, task = QPointer(app.First<QVGameBase>())] {
             using enum QVGameBase::State;
-            return app.clock.Monotonic() > until || task->state == ProgressReport ||
+            return !task || app.clock.Monotonic() > until || task->state == ProgressReport ||
                    task->state == FadeToStart || task->state == BlockEnd || task->state == Pause;
         });
     }
