@@ -5,7 +5,7 @@
 // Leaks that are not ours: the sound server's client keeps its connection, and Qt's software renderer never
 // frees the textures of a window that has been drawn.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\nleak:libQt6Gui.so\n";
+    return "leak:libpulse.so\nleak:libQt6Gui.so\nleak:QSGTexture::QSGTexture\n";
 }
 
 int main(int argc, char** argv) {
