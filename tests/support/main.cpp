@@ -2,10 +2,9 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-// Leaks that are not ours: the sound server's client keeps its connection, and Qt's software renderer never
-// frees the textures of a window that has been drawn.
+// Not ours: the sound server's client keeps its connection to the end.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\nleak:libQt6Gui.so\n";
+    return "leak:libpulse.so\n";
 }
 
 int main(int argc, char** argv) {
