@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTest>
+#include <private/qquickpixmapcache_p.h>
 #include <private/qquickwindow_p.h>
 
 namespace {
@@ -47,8 +48,13 @@ TestApp::TestApp() : noDrawing(std::make_unique<NoDrawing>()) {
 }
 
 TestApp::~TestApp() {
+    QSGRenderContext* drawing = application ? QQuickWindowPrivate::get(&Window())->context : nullptr;
     application.reset();
     ProcessEvents();
+    // The software renderer frees textures only at its next frame, which would count as a leak.
+    QQuickPixmap::purgeCache();
+    if (drawing)
+        drawing->endSync();
 }
 
 void TestApp::Restart() {

@@ -2,11 +2,10 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-// Leaks that are not ours: the sound server's client keeps its connection, Qt's software renderer never
-// frees the textures of a window that has been drawn, and Qt's controls lose a few bytes under random input.
+// Not ours: the sound server's client keeps its connection to the end, and Qt's controls lose a few
+// bytes under random input.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\nleak:libQt6Gui.so\nleak:QSGTexture::QSGTexture\nleak:libQt6QuickTemplates2."
-           "so\n";
+    return "leak:libpulse.so\nleak:libQt6QuickTemplates2.so\n";
 }
 
 int main(int argc, char** argv) {
