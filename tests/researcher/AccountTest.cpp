@@ -81,6 +81,7 @@ TEST_F(Account, RecoversAndThenChangesAPassword) {
     app.WaitForScene("ResearcherChangePassword");
     EXPECT_EQ(app.TextOf("InputFields/Email"), backend.researcher);
     EXPECT_FALSE(Handle(Find("InputFields/Email")).IsInteractable());
+    app.Screenshot("researcher-change-password");
     Fill({{"NewPassword", "third password"}});
     EXPECT_EQ(ErrorOn("OldPassword"), "PasswordErrorBlank");
     EXPECT_EQ(ErrorOn("ConfirmNewPassword"), "PasswordsDontMatchError");

@@ -1,3 +1,4 @@
+#include "core/catalogue/TaskRegistry.h"
 #include "platform/text/Localization.h"
 #include "tests/support/StudyTaskTest.h"
 
@@ -23,7 +24,25 @@ QStringList Misplaced(QQuickItem* root) {
 
 } // namespace
 
+using TaskLayout = TaskTest;
 using SelfReportLayout = StudyTaskTest;
+
+TEST_F(TaskLayout, EveryFirstScreenFitsASmallPhoneInBothLanguagesAndNamesNoKeys) {
+    app.device.kind = Device::Kind::Phone;
+    app.Resize({360, 640});
+    for (const QString& title : TaskRegistry::Assessments() + TaskRegistry::Trainings()) {
+        player.Open(title);
+        app.Advance(1s);
+        app.Screenshot("first-screen-" + TaskRegistry::GameName(title).toLower());
+        for (const char* locale : {"es", "en"}) {
+            Localization::Get().SelectLocale(locale);
+            app.Picture();
+            EXPECT_EQ(Misplaced(Find("State")), QStringList()) << title << ' ' << locale;
+            for (const char* word : {" key", "space bar", "press ", "tecla", "pulsa "})
+                EXPECT_FALSE(app.ShowsText(word)) << title << ": " << word;
+        }
+    }
+}
 
 TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
     Enrol("Reflect");
