@@ -17,6 +17,10 @@ Item {
         return [...Array(24).keys()].sort((a, b) => offCentre(b) - offCentre(a) || scattered(a) - scattered(b))
     }
 
+    function shade(lighter: real): color {
+        return Qt.hsla(color.hslHue, color.hslSaturation, Math.min(1, color.hslLightness + lighter), 1)
+    }
+
     Reveal { id: reveal }
 
     Repeater {
@@ -34,14 +38,14 @@ Item {
             y: Math.round(row * board.height / board.rows)
             width: Math.round((column + 1) * board.width / board.columns) - x
             height: Math.round((row + 1) * board.height / board.rows) - y
-            color: Qt.lighter(board.color, 1.07)
+            color: board.shade(0.07)
             opacity: piece.strength
 
             RevealPiece { id: piece }
             Rectangle {
                 anchors { fill: parent; margins: 2 }
                 radius: Theme.radiusM
-                color: Qt.darker(board.color, 1 + 0.1 * (tile.row + tile.column) / (board.rows + board.columns))
+                color: board.shade(-0.1 * (tile.row + tile.column) / (board.rows + board.columns))
 
                 Icon {
                     anchors.centerIn: parent

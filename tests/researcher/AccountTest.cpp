@@ -32,7 +32,7 @@ TEST_F(Account, SignsUpConfirmsAndLogsIn) {
     app.Screenshot("researcher-login");
     researcher.SignUp("ada@example.org", "long enough");
     Fill({{"Email", "ada@example.org"}, {"Password", "wrong"}});
-    EXPECT_TRUE(app.ShowsText("The login or the password is incorrect."));
+    EXPECT_TRUE(app.ShowsText("The login or password is incorrect."));
     researcher.LogIn(" ada@example.org ", "long enough");
     EXPECT_EQ(app.Get<ResearcherSession>()->uid, "ada@example.org");
 }

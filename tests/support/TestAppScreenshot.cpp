@@ -33,8 +33,8 @@ void TestApp::Screenshot(const QString& name) {
     if (folder.isEmpty())
         return;
 
-    // A trial is drawn at the very instant that was asked for, and so is an unanswered request.
-    if (!IsShown("State/Game") && awaitTransfers) {
+    // Fades and slides may end first, except where the test counts the time or holds back an answer.
+    if (awaitTransfers && !IsShown("State/Game") && !IsShown("State/Survey")) {
         for (Duration waited = 0ms; waited < 600ms; waited += 2 * STEP) {
             const auto before = Poses(application->stage.Root());
             Advance(2 * STEP);

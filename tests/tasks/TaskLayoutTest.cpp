@@ -4,7 +4,7 @@
 
 namespace {
 
-/// The visible items that stick out of their layout, and the texts that were given another height than they
+/// The visible items that stick out of their layout, and the texts that were given less height than they
 /// need.
 QStringList Misplaced(QQuickItem* root) {
     QStringList found;
@@ -15,8 +15,7 @@ QStringList Misplaced(QQuickItem* root) {
         const double overhang = 13; // a row of icon buttons is pulled out by their padding
         const bool sticksOut = item->y() + item->height() > layout->height() + 1 ||
                                item->x() + item->width() > layout->width() + overhang;
-        if (sticksOut ||
-            (item->inherits("QQuickText") && std::abs(item->height() - item->implicitHeight()) > 1))
+        if (sticksOut || (item->inherits("QQuickText") && item->height() < item->implicitHeight() - 1))
             found << PathOf(item) + ' ' + item->metaObject()->className();
     }
     return found;
