@@ -27,6 +27,11 @@ void Print(const char* name, double value) {
     std::cout << name << ' ' << std::round(value * 1000) / 1000 << std::endl;
 }
 
+void Detail(const QString& part, double value) {
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
+        std::cerr << "  " << part.toStdString() << ": " << value << '\n';
+}
+
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

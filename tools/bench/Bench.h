@@ -11,6 +11,8 @@ namespace Bench {
 bool AddGroup(const QString& name, void (*measure)());
 /// Prints the line "name value".
 void Print(const char* name, double value);
+/// With BENCH_DETAIL set, tells on the error stream what a figure is made of.
+void Detail(const QString& part, double value);
 
 /// Seconds on the monotonic clock, which all processes share.
 double Now();

@@ -5,6 +5,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/device/SystemDevice.h"
+#include "platform/media/SystemSpeaker.h"
 #include "platform/scene/FrameDriver.h"
 
 /// The application in a real window, on the real clock. scripts/bench gives it an empty data folder.
@@ -25,6 +26,7 @@ struct LiveApp {
     std::unique_ptr<Clock> clock;
     SystemDevice device{/*backendIsLocal*/ true};
     Random random{1};
+    SystemSpeaker speaker;
     Application application;
     Stage& stage = application.stage;
     std::optional<FrameDriver> driver;

@@ -49,8 +49,11 @@ const bool added = AddGroup("memory", [] {
     }
     LiveApp app(std::make_unique<FastClock>());
     app.Start();
-    for (const QString& title : TaskRegistry::Assessments())
+    Detail("at the start", Megabytes("VmHWM"));
+    for (const QString& title : TaskRegistry::Assessments()) {
         Play(app, title);
+        Detail(title, Megabytes("VmHWM"));
+    }
     Print("rss_mb", Megabytes("VmHWM"));
 });
 

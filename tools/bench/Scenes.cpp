@@ -3,8 +3,6 @@
 #include "tools/bench/Bench.h"
 #include "tools/bench/LiveApp.h"
 
-#include <iostream>
-
 namespace {
 
 using namespace Bench;
@@ -27,15 +25,14 @@ const bool added = AddGroup("scenes", [] {
     const QStringList scenes = SCREENS + TaskRegistry::Assessments() + TaskRegistry::Trainings();
 
     // The first load of each, which is its slowest.
-    std::pair<double, QString> slowest;
+    double slowest = 0;
     for (const QString& scene : scenes) {
         const double milliseconds = Load(app, scene);
-        if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
-            std::cerr << milliseconds << '\t' << scene.toStdString() << '\n';
-        slowest = std::max(slowest, {milliseconds, scene});
+        Detail(scene, milliseconds);
+        slowest = std::max(slowest, milliseconds);
         Idle(0.2);
     }
-    Print("scene_load_max_ms", slowest.first);
+    Print("scene_load_max_ms", slowest);
 
     Load(app, "ParticipantLogin");
     Idle(2);
