@@ -10,8 +10,6 @@ FormFrame {
     ParticipantBio {}
 
     FieldGroup {
-        spacing: Theme.spaceM
-
         InputField { objectName: "FirstName"; labelKey: "Bio.FirstName"; hintKey: "Bio.NameHint"; alwaysShowHint: true }
         InputField { objectName: "LastName"; labelKey: "Bio.LastName" }
         InputField { objectName: "DateOfBirth"; labelKey: "Bio.DateOfBirth"; hintKey: "Bio.DateHint"; alwaysShowHint: true; placeholderKey: "Bio.DateFormat"; keyboard: Qt.ImhDate }

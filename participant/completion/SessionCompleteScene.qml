@@ -19,19 +19,17 @@ Backdrop {
             id: card
             spacing: Theme.spaceS
 
-            Rectangle {
+            IconDisc {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.margins: Theme.spaceL
                 implicitWidth: 112
-                implicitHeight: 112
-                radius: width / 2
+                iconName: "check"
                 color: Theme.primary
+                ink: Theme.inkInverse
                 border { width: Theme.spaceM; color: Theme.primarySoft }
-
-                Icon { anchors.centerIn: parent; name: "check"; size: 48; color: Theme.inkInverse }
             }
             TitleText { key: "Complete.Title"; horizontalAlignment: Text.AlignHCenter }
-            BodyText { id: message; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+            CenteredText { id: message }
             ErrorBanner { id: notSent; objectName: "UploadError" }
             CaptionText { id: status; objectName: "UploadingStatus"; key: "Complete.Uploading"; horizontalAlignment: Text.AlignHCenter; Layout.topMargin: Theme.spaceS }
             ProgressBarView { id: bar; objectName: "UploadProgress" }

@@ -11,14 +11,12 @@ PageFrame {
 
     property alias tabTargetScene: portal.tabTargetScene
 
-    maximumWidth: 800
-
     TaskPortal { id: portal; tileTemplate: TaskTile {} }
 
     PortalBanner {
         objectName: "Banner"
         Node.active: false
-        compact: frame.compact
+        picture: "Sunrise"
 
         TeamProgressResource { id: teamRecords }
         TeamProgressRecordStats { id: teamStats; datapump: teamRecords }

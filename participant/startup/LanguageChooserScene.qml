@@ -29,7 +29,7 @@ Backdrop {
             Card {
                 id: card
 
-                BodyText { id: invitation; key: "Language.Choose"; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+                CenteredText { id: invitation; key: "Language.Choose" }
                 LanguageDropdown { id: languages; objectName: "Language"; onActivated: index => chooser.DidChoose(index) }
                 AppButton { id: proceed; objectName: "Continue"; key: "Continue"; Layout.fillWidth: true; onClicked: chooser.DidTapContinue() }
             }

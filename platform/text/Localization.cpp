@@ -1,6 +1,7 @@
 #include "platform/text/Localization.h"
 
 #include "platform/base/Error.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 
 #include <QDirIterator>
@@ -37,7 +38,8 @@ void Localization::PreviewLocale(const QString& code) {
 }
 
 QString Localization::Text(const QString& key, const QStringList& arguments) const {
-    const auto entry = entries.find(key);
+    const QString phoneKey = key + ".Phone";
+    const auto entry = entries.find(Has(phoneKey) && !Device::Get().IsDesktop() ? phoneKey : key);
     if (entry != entries.end())
         return FillPlaceholders(entry->value(selected), arguments);
     emit KeyMissing(key);

@@ -9,9 +9,11 @@ FormFrame {
     property alias submitName: submit.objectName
     property alias submitKey: submit.key
 
+    barLabel.key: "Researchers.Title"
+
     FieldGroup {
         InputField { objectName: "Email"; labelKey: "Account.Email"; keyboard: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase }
-        ColumnLayout { id: ownFields; visible: children.length > 0; spacing: Theme.spaceS }
+        ColumnLayout { id: ownFields; visible: children.length > 0; spacing: Theme.spaceM }
     }
     ActionButton { id: submit; objectName: "Confirm"; key: "Confirm"; Layout.fillWidth: true }
 }

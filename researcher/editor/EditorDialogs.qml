@@ -12,7 +12,7 @@ Item {
         iconName: "cloud-delete"
         alarming: true
         titleKey: "Participants.DeleteTitle"
-        okKey: "Delete"
+        okKey: "Participants.Erase"
         sizerName: ""
         field { objectName: "Password"; labelKey: "Participants.AccessPhrase"; password: true }
 

@@ -17,15 +17,8 @@ ChromeFrame {
     }
 
     Node.tag: "GameController"
-    barContent: BodyText {
-        objectName: "StudyId"
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        color: Theme.inkMuted
-        font.weight: Font.DemiBold
-        horizontalAlignment: Text.AlignRight
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
-    }
+    framed: false
+    barLabel.objectName: "StudyId"
     dialogs: EditorDialogs { editor: editor }
 
     StudyUI { id: editor }
@@ -61,14 +54,14 @@ ChromeFrame {
                         id: strip
                         objectName: "Sections"
                         x: Math.round((frame.width - frame.pageWidth) / 2)
-                        width: frame.pageWidth >= 520 ? frame.pageWidth : frame.pageWidth * 5 / 3.4
+                        width: frame.pageWidth >= 520 ? frame.pageWidth : frame.pageWidth * 5 / 3.3
                         onMarkCenterChanged: slider.follow()
                         tabs: [
-                            TabItem { caption: "Editor.General"; page: general },
-                            TabItem { caption: "Editor.Training"; page: training },
-                            TabItem { caption: "Editor.Assessments"; page: assessments },
-                            TabItem { caption: "Editor.Participants"; page: participants },
-                            TabItem { caption: "Editor.Teams"; page: teams }
+                            TabItem { caption: "Editor.General"; iconName: "flask"; page: general },
+                            TabItem { caption: "Editor.Training"; iconName: "calendar"; page: training },
+                            TabItem { caption: "Editor.Assessments"; iconName: "clipboard"; page: assessments },
+                            TabItem { caption: "Editor.Participants"; iconName: "user"; page: participants },
+                            TabItem { caption: "Editor.Teams"; iconName: "users"; page: teams }
                         ]
                     }
                 }

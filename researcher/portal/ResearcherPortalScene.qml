@@ -6,13 +6,10 @@ import Tolvane.Ui
 PageFrame {
     id: frame
 
-    Portal { id: portal; studyIcon: StudyTile {} }
-    ColumnLayout {
-        spacing: Theme.spaceXs
+    barLabel.key: "Researchers.Title"
 
-        TitleText { key: "Portal.Studies" }
-        BodyText { key: "Portal.StudiesText"; color: Theme.inkMuted }
-    }
+    Portal { id: portal; studyIcon: StudyTile {} }
+    PortalBanner { picture: "Flask"; titleKey: "Portal.Studies"; textKey: "Portal.StudiesText" }
     TileGrid {
         objectName: "Studies"
 

@@ -20,6 +20,11 @@ Rectangle {
         spacing: Theme.spaceXs
 
         Row { id: pictures; Layout.alignment: Qt.AlignHCenter; spacing: Theme.spaceXs }
-        LabelText { id: caption; color: Theme.primaryDark; horizontalAlignment: Text.AlignHCenter }
+        LabelText {
+            id: caption
+            color: Theme.primaryDark
+            font.pixelSize: Window.width >= Theme.largeFrom ? Theme.textLead : Theme.textLabel
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 }

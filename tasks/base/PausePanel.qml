@@ -10,6 +10,7 @@ Rectangle {
 
     Fade {}
     MouseArea { anchors.fill: parent }
+    CornerShapes {}
 
     ScrollPage {
         anchors.fill: parent
@@ -21,12 +22,7 @@ Rectangle {
             spacing: Theme.spaceM
 
             TitleText { key: "PauseTitle"; horizontalAlignment: Text.AlignHCenter }
-            BodyText {
-                key: "PauseText"
-                color: Theme.inkMuted
-                horizontalAlignment: Text.AlignHCenter
-                Layout.bottomMargin: Theme.spaceM
-            }
+            CenteredText { key: "PauseText"; Layout.bottomMargin: Theme.spaceM }
             AppButton { objectName: "Continue"; key: "Continue"; iconName: "play"; Layout.fillWidth: true }
             SecondaryButton { objectName: "Restart"; key: "Restart"; iconName: "restart"; Layout.fillWidth: true }
             QuietButton { objectName: "Main Menu"; key: "MainMenu"; iconName: "home"; Layout.fillWidth: true }

@@ -20,6 +20,7 @@ ScrollPage {
 
         Image {
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceS
             source: Theme.taskPicture(panel.task)
             sourceSize: Qt.size(88, 88)
         }

@@ -11,21 +11,19 @@ Item {
     property alias illustration: illustration.data
     property alias actions: actions.data
     property alias startButton: startButton
-    readonly property real columnWidth: 560
+    readonly property bool compact: width < Theme.compactBelow
+    readonly property bool large: width >= Theme.largeFrom
+    readonly property real columnWidth: large ? 720 : 560
+    readonly property real room: height - Theme.barHeight - actions.height - 2 * Theme.spaceL
 
     anchors.fill: parent
 
-    IconButton {
-        objectName: "Home"
-        x: Theme.spaceS
-        y: (Theme.barHeight - height) / 2
-        iconName: "home"
-        labelKey: "Home"
-    }
+    CornerButton {}
     ScrollPage {
         id: page
-        anchors { top: parent.top; topMargin: Theme.barHeight; left: parent.left; right: parent.right }
-        height: Math.min(implicitHeight, parent.height - Theme.barHeight - actions.height - 2 * Theme.spaceL)
+        y: Theme.barHeight + (panel.compact ? 0 : Math.round((panel.room - height) * 0.35))
+        width: parent.width
+        height: Math.min(implicitHeight, panel.room)
         maximumWidth: panel.columnWidth
 
         Card {
@@ -34,17 +32,22 @@ Item {
             RowLayout {
                 spacing: Theme.spaceL
 
-                TaskTile { objectName: "GameIcon"; task: panel.task; flat: true; captioned: false; implicitWidth: 76; implicitHeight: 76 }
-                TitleText { key: "TaskTitle." + panel.task; Layout.fillHeight: true; verticalAlignment: Text.AlignVCenter }
+                TaskTile { objectName: "GameIcon"; task: panel.task; flat: true; captioned: false; implicitWidth: panel.large ? 104 : 76; implicitHeight: implicitWidth }
+                TitleText {
+                    key: "TaskTitle." + panel.task
+                    Layout.fillHeight: true
+                    font.pixelSize: panel.large ? Theme.textDisplay : Theme.textTitle
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
-            BodyText { objectName: "Instructions"; key: panel.instructionKey }
+            BodyText { objectName: "Instructions"; key: panel.instructionKey; font.pixelSize: panel.large ? Theme.textHeading : Theme.textBody }
             ColumnLayout { id: illustration; visible: children.length > 0; spacing: Theme.spaceM }
         }
     }
     RowLayout {
         id: actions
         anchors.horizontalCenter: parent.horizontalCenter
-        y: panel.width < Theme.compactBelow ? parent.height - height - Theme.spaceL : page.y + page.height
+        y: panel.compact ? parent.height - height - Theme.spaceL : page.y + page.height
         width: Math.min(panel.columnWidth, parent.width - 2 * Theme.spaceL)
         spacing: Theme.spaceM
 

@@ -9,12 +9,6 @@ Item {
     objectName: "Survey"
     anchors.fill: parent
 
-    IconButton {
-        objectName: "Home"
-        x: Theme.spaceS
-        y: (Theme.barHeight - height) / 2
-        iconName: "home"
-        labelKey: "Home"
-    }
+    CornerButton {}
     Item { id: body; anchors { fill: parent; topMargin: Theme.barHeight } }
 }

@@ -26,10 +26,10 @@ Rectangle {
 
     Item {
         objectName: "Chrome"
-        width: parent.width
-        height: Theme.barHeight
+        anchors.fill: parent
 
-        Logo { anchors.centerIn: parent; size: 28 }
+        CornerShapes {}
+        Logo { anchors.horizontalCenter: parent.horizontalCenter; y: (Theme.barHeight - height) / 2; size: 28 }
     }
 
     Item {
@@ -44,21 +44,15 @@ Rectangle {
 
             Item { id: backdrop; anchors.fill: parent }
             Item { id: field; anchors { fill: parent; topMargin: Theme.barHeight } }
-            IconButton {
-                objectName: "PauseButton"
-                x: Theme.spaceS
-                y: (Theme.barHeight - height) / 2
-                iconName: "pause"
-                labelKey: "Pause"
-                fill: Theme.surfaceMuted
-            }
+            CornerButton { id: pause; objectName: "PauseButton"; iconName: "pause"; labelKey: "Pause"; fill: Theme.surfaceMuted }
             RowLayout {
                 objectName: "ProgressPanel"
 
                 readonly property Component barTemplate: Component { BlockBar {} }
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(480, parent.width - 2 * (Theme.touch + Theme.spaceXl))
+                // Centred where there is room; on a phone, in all the room beside the button.
+                x: Math.max(pause.x + pause.width + Theme.spaceM, Math.round((parent.width - 480) / 2))
+                width: Math.min(480, parent.width - x - Theme.spaceL)
                 height: Theme.barHeight
                 spacing: Theme.spaceS
 
@@ -80,11 +74,7 @@ Rectangle {
 
                 RatingView { objectName: "Ratings" }
                 ColumnLayout { id: results; visible: children.length > 0 }
-                BodyText {
-                    objectName: "Text"
-                    horizontalAlignment: Text.AlignHCenter
-                    Layout.maximumHeight: text ? Infinity : 0
-                }
+                CenteredText { objectName: "Text"; Layout.maximumHeight: text ? Infinity : 0 }
             }
         }
 

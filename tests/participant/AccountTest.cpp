@@ -88,7 +88,7 @@ TEST_F(AccountTest, SigningUpGivesAnIdThatLogsIn) {
     EXPECT_EQ(submit(" ", " ", " "), "StudyErrorBlank|PasswordErrorBlank|PasswordErrorBlank");
     EXPECT_EQ(submit(backend.sid, "one secret", "another"), "||PasswordsDontMatchError");
     EXPECT_EQ(submit("no.study", "one secret", "one secret"), "||");
-    EXPECT_TRUE(app.ShowsText("no study with this id"));
+    EXPECT_TRUE(app.ShowsText("no study with this ID"));
 
     backend.calls.clear();
     EXPECT_EQ(submit(backend.sid, "one secret ", "one secret"), "||");

@@ -42,7 +42,7 @@ TEST_F(TeamTest, TwoMembersEachSeeTheOthersProgress) {
         Finish("Rest", 1);
     Reopen();
     EXPECT_EQ(Shares(), "lab1 12.5, Grace 0, pending 87.5") << "the device's records count before an upload";
-    EXPECT_EQ(app.TextOf("SessionXofN"), "2.5 of 10 sessions done");
+    EXPECT_EQ(app.TextOf("SessionXofN"), "Session 3 of 10: 50% done");
     EXPECT_EQ(GetComponentsInTree<ProgressBar>(Find("ProgressSummary")).first()->Progress(), 25);
     app.Screenshot("portal-team");
     steps.LogOut();

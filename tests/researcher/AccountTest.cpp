@@ -32,7 +32,7 @@ TEST_F(Account, SignsUpConfirmsAndLogsIn) {
     app.Screenshot("researcher-login");
     researcher.SignUp("ada@example.org", "long enough");
     Fill({{"Email", "ada@example.org"}, {"Password", "wrong"}});
-    EXPECT_TRUE(app.ShowsText("The login or the password is incorrect."));
+    EXPECT_TRUE(app.ShowsText("The login or password is incorrect."));
     researcher.LogIn(" ada@example.org ", "long enough");
     EXPECT_EQ(app.Get<ResearcherSession>()->uid, "ada@example.org");
 }
@@ -81,6 +81,7 @@ TEST_F(Account, RecoversAndThenChangesAPassword) {
     app.WaitForScene("ResearcherChangePassword");
     EXPECT_EQ(app.TextOf("InputFields/Email"), backend.researcher);
     EXPECT_FALSE(Handle(Find("InputFields/Email")).IsInteractable());
+    app.Screenshot("researcher-change-password");
     Fill({{"NewPassword", "third password"}});
     EXPECT_EQ(ErrorOn("OldPassword"), "PasswordErrorBlank");
     EXPECT_EQ(ErrorOn("ConfirmNewPassword"), "PasswordsDontMatchError");

@@ -24,7 +24,7 @@ TEST_F(StudyEditor, CreatesAStudyAndKeepsItsContentThroughEveryRefusal) {
     app.Screenshot("editor-id-taken");
     researcher.AddSession({{{"Breathe", 2.5}}});
     save();
-    EXPECT_TRUE(app.ShowsText("A study with this id already exists."));
+    EXPECT_TRUE(app.ShowsText("A study with this ID already exists."));
 
     researcher.ShowTab("Participants");
     app.Screenshot("editor-unsaved-participants");

@@ -157,21 +157,3 @@ QImage TestApp::Picture() {
     Polish();
     return Window().grabWindow();
 }
-
-void TestApp::Screenshot(const QString& name) {
-    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    Localization& texts = application->localization;
-    const QString localeBefore = texts.SelectedLocale();
-    const QSize sizeBefore = size;
-    for (const auto& locale : Localization::AvailableLocales()) {
-        texts.PreviewLocale(locale.code);
-        for (const auto& [label, shape] : {std::pair("phone", PHONE), std::pair("desktop", DESKTOP)}) {
-            Resize(shape);
-            EXPECT_TRUE(Picture().save(Format("{0}/{1}.{2}.{3}.png", folder, name, label, locale.code)));
-        }
-    }
-    texts.PreviewLocale(localeBefore);
-    Resize(sizeBefore);
-}

@@ -92,8 +92,9 @@ TEST_F(Gallery, FormWithItsChrome) {
 
 TEST_F(Gallery, Controls) {
     Open(R"(PageFrame { QVForm {}
-        header: TabStrip { objectName: "Strip"; tabs: [TabItem { caption: "Home"; page: first },
-            TabItem { caption: "SlideMenuSettings"; page: second }, TabItem { caption: "Language"; page: second }] }
+        header: TabStrip { objectName: "Strip"; tabs: [TabItem { caption: "Home"; iconName: "home"; page: first },
+            TabItem { caption: "SlideMenuSettings"; iconName: "settings"; page: second },
+            TabItem { caption: "Language"; iconName: "globe"; page: second }] }
         SectionCard { id: first; titleKey: "SlideMenuSettings"
             Flow { Layout.fillWidth: true; spacing: 8
                 AppButton { key: "Add"; iconName: "plus" } SecondaryButton { key: "Cancel" } DangerButton { key: "Delete" }

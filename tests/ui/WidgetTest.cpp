@@ -30,7 +30,7 @@ TEST(TabGroup, QuickChangesEndOnTheLastTabWithOnlyItsPageInUse) {
     app.Tap("Tabs/Ok");
     app.Advance(600ms);
     expectOnly("C");
-    EXPECT_EQ(QRectF(Find("Bg")->position(), Find("Bg")->size()), QRectF(200, 0, 100, 48));
+    EXPECT_EQ(QRectF(Find("Bg")->position(), Find("Bg")->size()), QRectF(200, 0, 100, 56));
 
     group->MoveNext();
     group->MovePrevious();

@@ -45,15 +45,12 @@ ModalLayer {
                 width: parent.width - 2 * Theme.spaceXl
                 spacing: 0
 
-                Rectangle {
+                IconDisc {
                     visible: view.iconName !== ""
                     Layout.bottomMargin: Theme.spaceL
-                    implicitWidth: 48
-                    implicitHeight: 48
-                    radius: 24
+                    iconName: view.iconName
                     color: view.alarming ? Theme.dangerSoft : Theme.primarySoft
-
-                    Icon { anchors.centerIn: parent; name: view.iconName; size: 24; color: view.alarming ? Theme.danger : Theme.primary }
+                    ink: view.alarming ? Theme.danger : Theme.primary
                 }
                 HeadingText { id: title; objectName: "Title"; Layout.preferredHeight: text ? -1 : 0 }
                 BodyText {

@@ -10,8 +10,9 @@ Rectangle {
 
     default property alias body: body.data
     property alias dialogs: overlays.data
-    property alias barContent: barContent.data // between the logo and the exit button
+    property alias barLabel: barLabel // says where one is, beside the exit button
     property alias toast: toast.toast
+    property bool framed: true // by shapes in the corners, on a wide screen
     readonly property bool compact: width < Theme.compactBelow
 
     color: Theme.page
@@ -20,6 +21,7 @@ Rectangle {
     ToastView { id: toast }
     DataPathView {}
 
+    CornerShapes { visible: frame.framed && width >= Theme.wideWidth }
     Item { id: body; anchors { fill: parent; topMargin: Theme.barHeight } }
     RowLayout {
         objectName: "Chrome"
@@ -30,7 +32,15 @@ Rectangle {
 
         IconButton { objectName: "Menu"; iconName: "menu"; labelKey: "Menu" }
         Logo { size: 28 }
-        Item { id: barContent; Layout.fillWidth: true; Layout.fillHeight: true }
+        BodyText {
+            id: barLabel
+            color: Theme.inkMuted
+            font.weight: Font.DemiBold
+            lineHeight: 1
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
         IconButton { objectName: "CloseButton"; iconName: "close"; labelKey: "Exit" }
     }
     SlideMenuView {}

@@ -31,7 +31,7 @@ ChromeFrame {
 
             ErrorBanner { id: banner; objectName: "ResponseError"; Node.tag: "ResponseError" }
         }
-        ScrollPage { id: page; Layout.fillWidth: true; Layout.fillHeight: true }
+        ScrollPage { id: page; maximumWidth: frame.width >= Theme.largeFrom ? 1160 : 800; Layout.fillWidth: true; Layout.fillHeight: true }
         Strip { id: footer; Layout.maximumWidth: page.maximumWidth; Layout.bottomMargin: children.length ? Theme.spaceM : 0 }
     }
 }

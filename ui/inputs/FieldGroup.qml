@@ -5,5 +5,6 @@ import Tolvane.Ui
 // The column of a form's fields.
 ColumnLayout {
     objectName: "InputFields"
-    spacing: Theme.spaceS
+    spacing: Theme.spaceM
+    Layout.bottomMargin: Theme.spaceXs
 }

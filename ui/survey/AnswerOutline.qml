@@ -8,16 +8,16 @@ Rectangle {
     objectName: "Outline"
 
     property string key
-    property int gap: 3
+    property int gap
 
     Node.active: false
     anchors { fill: parent; margins: -gap }
-    radius: Theme.radiusM + gap
-    color: "transparent"
-    border { width: 2; color: Theme.danger }
+    radius: Theme.radiusM
+    color: gap > 0 ? Qt.alpha(Theme.dangerSoft, 0.5) : "transparent"
+    border { width: gap > 0 ? 1 : 2; color: Theme.danger }
 
     Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+        anchors { right: parent.right; rightMargin: Theme.spaceL; verticalCenter: parent.bottom }
         visible: outline.key !== ""
         width: words.width + 2 * Theme.spaceS
         height: 18

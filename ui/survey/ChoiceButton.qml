@@ -8,6 +8,7 @@ AppButton {
 
     property bool chosen
     property bool invertsText
+    property bool invalid
 
     objectName: key
     Layout.fillWidth: true
@@ -22,7 +23,8 @@ AppButton {
     background: ButtonFace {
         button: button
         fill: button.fill
-        border { width: button.chosen ? 2 : 1; color: button.chosen ? Theme.primary : Theme.lineStrong }
+        border.width: button.chosen || button.invalid ? 2 : 1
+        border.color: button.invalid ? Theme.danger : button.chosen ? Theme.primary : Theme.lineStrong
     }
 
     LocalizationKey { key: button.key }

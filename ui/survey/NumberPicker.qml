@@ -18,5 +18,5 @@ Dropdown {
 
     RangeDropdown { id: range }
     DropdownInputValidator { id: check; outline: outline }
-    AnswerOutline { id: outline; gap: 0 }
+    AnswerOutline { id: outline }
 }

@@ -12,16 +12,9 @@ Item {
     property alias outline: outline
 
     Layout.fillWidth: true
-    implicitHeight: box.y + box.height
+    implicitHeight: input.y + input.height
 
     QuestionText { id: wording; width: parent.width }
-    Item {
-        id: box
-        y: wording.height + Theme.spaceM
-        width: parent.width
-        height: input.height
-
-        ColumnLayout { id: input; width: parent.width; spacing: Theme.spaceXs }
-        AnswerOutline { id: outline; key: "AnswerNeeded"; gap: 7 }
-    }
+    ColumnLayout { id: input; y: wording.height + Theme.spaceM; width: parent.width; spacing: Theme.spaceXs }
+    AnswerOutline { id: outline; z: -1; key: "AnswerNeeded"; gap: Theme.spaceM }
 }

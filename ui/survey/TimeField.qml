@@ -19,7 +19,7 @@ SurveyField {
         NumberPicker { id: minutes; objectName: "Minutes"; labelKey: "PickMinutes"; range { localizedCaption: "PickMinute"; end: 55; step: 5; padding: 2 } }
         Item {
             Layout.fillWidth: true
-            implicitWidth: 104
+            implicitWidth: 100
             implicitHeight: Theme.controlHeight
 
             TabButtonGroup { id: ampm; outline: outline }
@@ -27,10 +27,10 @@ SurveyField {
                 anchors.fill: parent
                 spacing: Theme.spaceXs
 
-                ChoiceButton { key: "am"; font.pixelSize: Theme.textLabel }
-                ChoiceButton { key: "pm"; font.pixelSize: Theme.textLabel }
+                ChoiceButton { key: "am"; invalid: outline.visible; font.pixelSize: Theme.textLabel }
+                ChoiceButton { key: "pm"; invalid: outline.visible; font.pixelSize: Theme.textLabel }
             }
-            AnswerOutline { id: outline; gap: 0 }
+            AnswerOutline { id: outline; border.width: 0 } // each button shows it on its own edge
         }
     }
 }

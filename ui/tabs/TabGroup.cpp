@@ -21,7 +21,9 @@ void TabGroup::OnStart() {
     QQuickItem* tabContainer = Child("Tabs");
     for (int idx = 0; idx < tabConfigs.size(); ++idx) {
         const QString& caption = tabConfigs[idx]->caption;
-        tabs << Instantiate(tabTemplate, tabContainer, {{"key", caption}, {"objectName", caption}});
+        tabs << Instantiate(
+            tabTemplate, tabContainer,
+            {{"key", caption}, {"iconName", tabConfigs[idx]->iconName}, {"objectName", caption}});
         Button(tabs.last()).OnClick({this, [=, this] { DidTapTab(idx); }});
         PutAway(tabConfigs[idx]->page);
     }

@@ -63,6 +63,7 @@ QtObject {
     readonly property int formWidth: 440
     readonly property int wideWidth: 960
     readonly property int compactBelow: 600 // narrower windows get the phone layout
+    readonly property int largeFrom: 1600 // wider windows get larger tiles and instructions
 
     readonly property real disabledOpacity: 0.45
     readonly property int quick: 120 // milliseconds of a hover or a knob's travel

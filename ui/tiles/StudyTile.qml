@@ -7,22 +7,20 @@ TileBase {
 
     property alias studyIcon: studyIcon
     property alias key: caption.key
-    property alias iconName: symbol.name
+    property alias iconName: disc.iconName
 
     Accessible.name: caption.text
 
     StudyIcon { id: studyIcon; studyIdText: caption }
 
-    Rectangle {
+    IconDisc {
         id: disc
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.round(tile.height * 0.15)
-        width: Math.round(tile.height * 0.44)
-        height: width
-        radius: width / 2
-        color: Theme.primarySoft
-
-        Icon { id: symbol; anchors.centerIn: parent; name: "flask"; color: Theme.primary; size: Math.max(1, disc.width / 2) }
+        implicitWidth: Math.round(tile.height * 0.44)
+        iconName: "flask"
+        color: caption.key ? Theme.primary : Theme.primarySoft
+        ink: caption.key ? Theme.inkInverse : Theme.primary
     }
     BodyText {
         id: caption

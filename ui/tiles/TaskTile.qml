@@ -53,7 +53,7 @@ TileBase {
         visible: tile.captioned
         key: tile.name ? "TaskTitle." + tile.name : ""
         color: gameIcon.isLocked && !gameIcon.isComplete ? Theme.inkMuted : Theme.ink
-        font { pixelSize: tile.width < 170 ? Theme.textLabel : Theme.textBody; weight: Font.DemiBold }
+        font { pixelSize: tile.width < 170 ? Theme.textLabel : tile.width < 205 ? Theme.textBody : Theme.textLead; weight: Font.DemiBold }
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -25,21 +25,7 @@ Pressable {
         width: 30
         height: 30
 
-        Rectangle {
-            objectName: "Locked"
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.surfaceMuted
-
-            Icon { anchors.centerIn: parent; name: "lock"; size: 18; color: Theme.inkMuted }
-        }
-        Rectangle {
-            objectName: "Completed"
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.primary
-
-            Icon { anchors.centerIn: parent; name: "check"; size: 18; color: Theme.inkInverse }
-        }
+        IconDisc { objectName: "Locked"; anchors.fill: parent; iconName: "lock"; iconSize: 18; color: Theme.surfaceMuted; ink: Theme.inkMuted }
+        IconDisc { objectName: "Completed"; anchors.fill: parent; iconName: "check"; iconSize: 18; color: Theme.primary; ink: Theme.inkInverse }
     }
 }

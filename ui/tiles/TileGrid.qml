@@ -10,6 +10,6 @@ Grid {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 0 // the tiles follow the grid's width, never the other way round
-    columns: Math.max(2, Math.floor(width / 180))
+    columns: Math.max(2, Math.floor(width / (width > 1000 ? 220 : 180)))
     spacing: Theme.spaceL
 }

@@ -48,7 +48,7 @@ ColumnLayout {
                     RowLayout {
                         objectName: "Site Picker Sizing Panel"
                         Layout.fillWidth: false
-                        Layout.preferredWidth: logins.wide ? 220 : 150
+                        Layout.preferredWidth: logins.wide ? 220 : 140
 
                         Dropdown {
                             objectName: "Picker"
@@ -56,7 +56,7 @@ ColumnLayout {
                             captionOf: option => option === "+" ? Tr.text("Sites.New") : option || Tr.text("Sites.None")
                         }
                     }
-                    BodyText { objectName: "Domain"; color: Theme.inkMuted }
+                    BodyText { objectName: "Domain"; color: Theme.inkMuted; font.pixelSize: logins.wide ? Theme.textBody : Theme.textLabel }
                     ActionButton {
                         objectName: "DownloadParticipantBiosLink"
                         Layout.columnSpan: logins.wide ? 1 : 2

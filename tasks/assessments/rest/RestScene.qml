@@ -13,17 +13,12 @@ TaskFrame {
         task: scene.task
         headingKey: "RestDoneTitle"
 
-        BodyText { key: "RestDoneText"; horizontalAlignment: Text.AlignHCenter }
+        CenteredText { key: "RestDoneText" }
     }
 
     Rest { blockCompleteChime: "Chimes/BlockComplete" }
     AudioSource { preload: ["Chimes/BlockComplete"] }
 
     Icon { id: moon; anchors.centerIn: parent; name: "moon"; size: 72; color: Theme.mint }
-    BodyText {
-        anchors { top: moon.bottom; left: parent.left; right: parent.right; margins: Theme.spaceXl }
-        key: "RestNow"
-        color: Theme.inkMuted
-        horizontalAlignment: Text.AlignHCenter
-    }
+    CenteredText { anchors { top: moon.bottom; left: parent.left; right: parent.right; margins: Theme.spaceXl } key: "RestNow" }
 }

@@ -49,5 +49,5 @@ ResultPanel {
 
         BreathePerformance { id: average }
     }
-    BodyText { objectName: "Text"; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+    CenteredText { objectName: "Text" }
 }

@@ -34,7 +34,7 @@ SurveyFrame {
                 spacing: Theme.spaceS
 
                 TitleText { key: "GratitudeQuestion"; horizontalAlignment: Text.AlignHCenter }
-                BodyText { key: "GratitudeHint"; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+                CenteredText { key: "GratitudeHint" }
                 RowLayout {
                     objectName: "ResponseOptions"
                     Layout.topMargin: Theme.spaceXl

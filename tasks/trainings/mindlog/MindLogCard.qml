@@ -1,5 +1,5 @@
 import QtQuick
 import Tolvane.Ui
 
-// Questions that belong together.
-Card { spacing: Theme.spaceXl; padding: Window.width < Theme.compactBelow ? Theme.spaceL : Theme.spaceXl }
+// Questions that belong together, with room around each for the mark of a missing answer.
+Card { spacing: Theme.spaceXxl; padding: Window.width < Theme.compactBelow ? 22 : 28 }

@@ -14,7 +14,7 @@ ScrollPage {
     property var answers: [] // DataPoints, in the order of the file
     property alias tabGroup: tabPage.tabGroup
     property alias next: next
-    readonly property TabItem tab: TabItem { caption: "MindLogTab" + page.topic; page: page }
+    readonly property TabItem tab: TabItem { caption: "MindLogTab" + page.topic; iconName: page.iconName; page: page }
 
     objectName: topic
     anchors.fill: parent
@@ -24,14 +24,7 @@ ScrollPage {
         RowLayout {
             spacing: Theme.spaceM
 
-            Rectangle {
-                implicitWidth: 48
-                implicitHeight: 48
-                radius: 24
-                color: Theme.primarySoft
-
-                Icon { anchors.centerIn: parent; name: page.iconName; size: 24; color: Theme.primary }
-            }
+            IconDisc { iconName: page.iconName }
             Item {
                 Layout.fillWidth: true
                 implicitHeight: intro.y + intro.height

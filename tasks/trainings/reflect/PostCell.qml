@@ -28,7 +28,9 @@ Rectangle {
         spacing: 2
 
         RowLayout {
-            LabelText { objectName: "By"; color: Theme.primaryDark; font.weight: Font.DemiBold; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+            // An author without a display name goes by a participant ID.
+            LabelText { visible: author.text.includes("@"); key: "PostByParticipant"; color: Theme.inkMuted; Layout.fillWidth: false }
+            LabelText { id: author; objectName: "By"; color: Theme.primaryDark; font.weight: Font.DemiBold; wrapMode: Text.NoWrap; elide: Text.ElideRight }
             CaptionText { objectName: "DateTime"; Layout.fillWidth: false }
         }
         BodyText { objectName: "Text" }

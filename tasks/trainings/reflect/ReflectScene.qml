@@ -51,7 +51,7 @@ SurveyFrame {
                 spacing: Theme.spaceM
 
                 Image { Layout.alignment: Qt.AlignHCenter; source: Theme.taskPicture("Reflect"); sourceSize: Qt.size(88, 88) }
-                BodyText { key: "ReflectWelcome"; color: Theme.inkMuted; horizontalAlignment: Text.AlignHCenter }
+                CenteredText { key: "ReflectWelcome" }
             }
         }
         Card {

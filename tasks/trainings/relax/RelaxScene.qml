@@ -17,12 +17,7 @@ TaskFrame {
         task: scene.task
 
         FocusGauge { objectName: "BreathePerformance"; implicitWidth: 170; Layout.alignment: Qt.AlignHCenter }
-        BodyText {
-            objectName: "Text"
-            color: Theme.inkMuted
-            horizontalAlignment: Text.AlignHCenter
-            Layout.maximumHeight: text ? Infinity : 0
-        }
+        CenteredText { objectName: "Text"; Layout.maximumHeight: text ? Infinity : 0 }
     }
 
     Relax {

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
-import Tolvane.Ui
 
-// The greeting at the top of a portal, beside a rising sun. Children go under the greeting.
+// The greeting at the top of a portal, beside a round picture. Children go under the greeting.
 Rectangle {
     id: banner
 
     default property alias content: column.data
-    property bool compact
+    property alias titleKey: title.key
+    property alias textKey: outlook.key
+    required property string picture // in assets/portal
+    readonly property bool compact: Window.width < Theme.compactBelow
     readonly property int padding: compact ? 20 : Theme.spaceXxl
 
     Layout.fillWidth: true
@@ -16,9 +18,9 @@ Rectangle {
     color: Theme.primary
 
     Image {
-        id: sunrise
+        id: emblem
         anchors { top: parent.top; right: parent.right; margins: banner.padding; topMargin: banner.compact ? 20 : Theme.spaceXl }
-        source: "qrc:/assets/portal/Sunrise.svg"
+        source: "qrc:/assets/portal/" + banner.picture + ".svg"
         sourceSize: banner.compact ? Qt.size(52, 52) : Qt.size(68, 68)
     }
     ColumnLayout {
@@ -29,11 +31,12 @@ Rectangle {
         spacing: Theme.spaceXs
 
         TitleText {
+            id: title
             objectName: "Greeting"
-            Layout.rightMargin: sunrise.width + Theme.spaceS
+            Layout.rightMargin: emblem.width + Theme.spaceS
             color: Theme.inkInverse
             font.pixelSize: banner.compact ? Theme.textHeading : Theme.textTitle
         }
-        BodyText { objectName: "Outlook"; Layout.rightMargin: sunrise.width + Theme.spaceS; color: Theme.primarySoft }
+        BodyText { id: outlook; objectName: "Outlook"; Layout.rightMargin: emblem.width + Theme.spaceS; color: Theme.primarySoft }
     }
 }

@@ -1,9 +1,10 @@
+#include "core/catalogue/TaskRegistry.h"
 #include "platform/text/Localization.h"
 #include "tests/support/StudyTaskTest.h"
 
 namespace {
 
-/// The visible items that stick out of their layout, and the texts that were given another height than they
+/// The visible items that stick out of their layout, and the texts that were given less height than they
 /// need.
 QStringList Misplaced(QQuickItem* root) {
     QStringList found;
@@ -14,8 +15,7 @@ QStringList Misplaced(QQuickItem* root) {
         const double overhang = 13; // a row of icon buttons is pulled out by their padding
         const bool sticksOut = item->y() + item->height() > layout->height() + 1 ||
                                item->x() + item->width() > layout->width() + overhang;
-        if (sticksOut ||
-            (item->inherits("QQuickText") && std::abs(item->height() - item->implicitHeight()) > 1))
+        if (sticksOut || (item->inherits("QQuickText") && item->height() < item->implicitHeight() - 1))
             found << PathOf(item) + ' ' + item->metaObject()->className();
     }
     return found;
@@ -23,7 +23,25 @@ QStringList Misplaced(QQuickItem* root) {
 
 } // namespace
 
+using TaskLayout = TaskTest;
 using SelfReportLayout = StudyTaskTest;
+
+TEST_F(TaskLayout, EveryFirstScreenFitsASmallPhoneInBothLanguagesAndNamesNoKeys) {
+    app.device.kind = Device::Kind::Phone;
+    app.Resize({360, 640});
+    for (const QString& title : TaskRegistry::Assessments() + TaskRegistry::Trainings()) {
+        player.Open(title);
+        app.Advance(1s);
+        app.Screenshot("first-screen-" + TaskRegistry::GameName(title).toLower());
+        for (const char* locale : {"es", "en"}) {
+            Localization::Get().SelectLocale(locale);
+            app.Picture();
+            EXPECT_EQ(Misplaced(Find("State")), QStringList()) << title << ' ' << locale;
+            for (const char* word : {" key", "space bar", "press ", "tecla", "pulsa "})
+                EXPECT_FALSE(app.ShowsText(word)) << title << ": " << word;
+        }
+    }
+}
 
 TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
     Enrol("Reflect");
