@@ -33,7 +33,7 @@ void Base::Call(As login, const QByteArray& method, const QString& path, const Q
     for (const QString& argument : arguments) {
         // No escaping keeps these two from being read as steps in the path.
         if (argument == "." || argument == "..")
-            return callback(QVException("This name or id is not valid."), {});
+            return callback(QVException("This name or ID is not valid."), {});
         segments << QUrl::toPercentEncoding(argument, "@,:");
     }
     const QString url = BuildSettings::Get().Text(urlSetting) + FillPlaceholders(path, segments);

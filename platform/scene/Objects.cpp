@@ -15,6 +15,18 @@ QQuickItem* Required(QQuickItem* found, const QString& what) {
     return found;
 }
 
+// Qt 6.4 leaves a nested layout to the outermost one, which can give it a new size without arranging it again
+// when a text has rewrapped on the way. Arranging it once more before the frame is drawn puts that right.
+void KeepNestedLayoutsArranged(QQuickItem* root) {
+    for (QQuickItem* item : TreeOf(root)) {
+        if (item->inherits("QQuickLayout") && item->parentItem()->inherits("QQuickLayout")) {
+            QObject::connect(item, &QQuickItem::widthChanged, item, &QQuickItem::polish);
+            QObject::connect(item, &QQuickItem::heightChanged, item, &QQuickItem::polish);
+            item->polish();
+        }
+    }
+}
+
 QQuickItem* Descend(QQuickItem* from, const QStringList& names) {
     if (names.isEmpty())
         return from;
@@ -129,6 +141,7 @@ QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const QVarian
     item->setParentItem(parent);
     source->setInitialProperties(item, properties);
     source->completeCreate();
+    KeepNestedLayoutsArranged(item);
     Stage::Get().Refresh(item);
     return item;
 }

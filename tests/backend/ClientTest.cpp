@@ -121,7 +121,7 @@ TEST_F(ClientTest, APathArgumentStaysOneSegment) {
                     .contains("/topics/%C2%BFQu%C3%A9%20tal%3F/messages/m "));
     for (const char* step : {".", ".."}) {
         Run(&Studies::Read, step);
-        EXPECT_EQ(Message(), "This name or id is not valid.");
+        EXPECT_EQ(Message(), "This name or ID is not valid.");
     }
     EXPECT_TRUE(server.requests.isEmpty());
 }

@@ -75,6 +75,8 @@ TEST_F(AccountTest, SigningUpGivesAnIdThatLogsIn) {
     steps.StartApp();
     app.Tap("Signup/Signup");
     steps.Settle();
+    app.Picture();
+    EXPECT_EQ(Misplaced(Find("Submit")->parentItem()), QStringList()) << "after the text above has wrapped";
     app.Screenshot("signup");
     const auto submit = [&](const QString& study, const QString& password, const QString& confirmation) {
         app.Type("StudyName", study);

@@ -1,3 +1,4 @@
+#include "tests/support/Misplaced.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -57,6 +58,8 @@ void TestApp::Screenshot(const QString& name) {
         for (const QString& locale : view.locales) {
             show(view.size, view.kind, locale);
             EXPECT_TRUE(Picture().save(Format("{0}/{1}.{2}.{3}.png", folder, name, view.label, locale)));
+            EXPECT_EQ(Misplaced(application->stage.Root()), QStringList())
+                << name << ' ' << view.label << ' ' << locale;
         }
     }
     show(before.size, before.kind, before.locales.first());

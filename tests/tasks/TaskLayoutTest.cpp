@@ -1,27 +1,7 @@
 #include "core/catalogue/TaskRegistry.h"
 #include "platform/text/Localization.h"
+#include "tests/support/Misplaced.h"
 #include "tests/support/StudyTaskTest.h"
-
-namespace {
-
-/// The visible items that stick out of their layout, and the texts that were given less height than they
-/// need.
-QStringList Misplaced(QQuickItem* root) {
-    QStringList found;
-    for (QQuickItem* item : TreeOf(root)) {
-        const QQuickItem* layout = item->parentItem();
-        if (!item->isVisible() || !layout->inherits("QQuickLayout") || item->inherits("QQuickRepeater"))
-            continue;
-        const double overhang = 13; // a row of icon buttons is pulled out by their padding
-        const bool sticksOut = item->y() + item->height() > layout->height() + 1 ||
-                               item->x() + item->width() > layout->width() + overhang;
-        if (sticksOut || (item->inherits("QQuickText") && item->height() < item->implicitHeight() - 1))
-            found << PathOf(item) + ' ' + item->metaObject()->className();
-    }
-    return found;
-}
-
-} // namespace
 
 using TaskLayout = TaskTest;
 using SelfReportLayout = StudyTaskTest;

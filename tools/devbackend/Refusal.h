@@ -17,7 +17,7 @@ inline constexpr Refusal NoAccess{403, "You do not have access to this study."};
 inline constexpr Refusal WrongCode{400, "The confirmation code is wrong or has expired."};
 inline constexpr Refusal WeakPassword{400, "The password must have at least 8 characters."};
 inline constexpr Refusal WrongOldPassword{400, "The current password is incorrect."};
-inline constexpr Refusal StudyExists{409, "A study with this id already exists."};
+inline constexpr Refusal StudyExists{409, "A study with this ID already exists."};
 
 inline constexpr Refusal UnknownCall{404, "UnknownCall"};
 inline constexpr Refusal WrongLogin{401, "IncorrectLogin"};

@@ -4,7 +4,6 @@ import Tolvane.Ui
 
 // A question above its input. Name it after its answer. The fields made from it offer `answer`, a DataPoint,
 // and, where an answer can be missing, `validator`.
-// It is no layout itself: in Qt 6.4 a nested layout can keep stale places after one of its texts has rewrapped.
 Item {
     default property alias content: input.data
     property alias key: wording.key
