@@ -1,6 +1,7 @@
 #include "core/sync/EegResource.h"
 #include "core/util/TimeKeeper.h"
 #include "tests/participant/ParticipantFixture.h"
+#include "tests/support/Misplaced.h"
 
 using AccountTest = ParticipantFixture;
 
