@@ -31,6 +31,10 @@ void InputShield::Raise(QQuickItem* cover) {
     cover->window()->installEventFilter(shield);
 }
 
+bool InputShield::IsRaised(const QQuickItem* cover) {
+    return ShieldOf(cover) != nullptr;
+}
+
 void InputShield::Lower(QQuickItem* cover) {
     delete ShieldOf(cover);
 }

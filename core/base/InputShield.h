@@ -8,5 +8,6 @@ namespace InputShield {
 
 void Raise(QQuickItem* cover);
 void Lower(QQuickItem* cover);
+bool IsRaised(const QQuickItem* cover);
 
 } // namespace InputShield

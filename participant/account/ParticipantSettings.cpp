@@ -16,6 +16,8 @@
 void ParticipantSettings::OnStart() {
     QVForm::OnStart();
     participant = session->participantSession->CurrentParticipant();
+    if (!participant) // logged out while this screen was on its way
+        return scene->LoadScene("ParticipantLogin");
     saveButton->OnClick({this, &ParticipantSettings::ValidateInput});
     SetupDisplayNameInput();
 }

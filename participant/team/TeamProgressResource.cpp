@@ -13,7 +13,7 @@ using Model::ParticipantProgressRecord;
 
 void TeamProgressResource::OnStart() {
     const auto participant = SessionService<LocalParticipantSession>()->CurrentParticipant();
-    if (TaskConfig::IsDemoParticipant(participant->pid))
+    if (!participant || TaskConfig::IsDemoParticipant(participant->pid))
         return;
     pid = participant->pid;
     const QString fileName = Format("{0}_{1}.dat", RESOURCE_FILENAME_PREFIX, participant->sid());

@@ -2,6 +2,7 @@
 
 #include "core/base/ComponentExtensions.h"
 #include "core/base/Fade.h"
+#include "core/base/InputShield.h"
 #include "core/base/SceneManagerUtil.h"
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
@@ -17,6 +18,7 @@
 #include "ui/toasts/Toast.h"
 
 constexpr double moveMagnitude = 300;
+constexpr double LONGEST_WAIT_FOR_LOGOUT = 10;
 
 void SlideMenu::OnCreate() {
     APIBehaviour::OnCreate();
@@ -119,15 +121,17 @@ void SlideMenu::Logout() {
     isLoggingOut = true;
     if (NetworkUtility::IsUserOnline() && !TaskConfig::IsDemoParticipant(current->pid) &&
         !SyncManager::ShouldKeepResource(SyncManager::PARTICIPANT, current->pid))
-        Upload(current->pid);
-    else
-        Hide({this, [this](bool) { LogoutLocally(); }});
+        return Upload(current->pid);
+    // Any other choice from here on would open a screen for a participant who has gone.
+    InputShield::Raise(Find("Fade"));
+    Hide({this, [this](bool) { LogoutLocally(); }});
 }
 
 void SlideMenu::LogoutLocally() {
     isLoggingOut = false;
     if (const Failure error =
             TryLocalData([this] { session->participantSession->LogoutCurrentParticipant(true); })) {
+        InputShield::Lower(Find("Fade"));
         Show();
         return ShowError(*error);
     }
@@ -158,6 +162,11 @@ void SlideMenu::Upload(const QString& pid) {
 }
 
 void SlideMenu::DidUpload(const QString& pid) {
+    if (InputShield::IsRaised(
+            Find("Fade"))) { // they have chosen another screen meanwhile, and stay logged in
+        isLoggingOut = false;
+        return;
+    }
     syncProgress->SetAnimateProgress(false);
     ShowProgress(100, 100);
     const auto letGo = [&] {
@@ -170,11 +179,13 @@ void SlideMenu::DidUpload(const QString& pid) {
         return ShowError(*error);
     }
     // The data are safe and the device has let go, so a refusal changes nothing.
-    const auto leave = [this](const Failure&) {
+    const auto leave = [this] {
         scene->LoadScene("ParticipantLogin");
         Dismiss();
     };
-    sync->LogoutParticipant(pid, {this, leave});
+    InputShield::Raise(Find("Fade"));
+    Invoke(LONGEST_WAIT_FOR_LOGOUT, leave); // a call has no time-out, and the screen takes no input now
+    sync->LogoutParticipant(pid, {this, [leave](const Failure&) { leave(); }});
 }
 
 void SlideMenu::ShowProgress(double file, double fileList) {

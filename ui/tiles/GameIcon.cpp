@@ -119,8 +119,6 @@ Routine GameIcon::OnClick() {
     AnimateOut();
     co_await WaitUntil([this] { return qFuzzyIsNull(Item()->opacity()); });
     fade->FadeTransition([name = sceneName, tracker = taskTracker, session = session] {
-        if (tracker && !session->participantSession->CurrentParticipant())
-            return; // a logout's upload has ended meanwhile, and the login form follows
         if (tracker)
             session->participantSession->taskTracker = tracker;
         Stage::Get().LoadScene(name);

@@ -1,4 +1,5 @@
 // Input that arrives when the screen has moved on.
+#include "core/session/LocalParticipantSession.h"
 #include "tests/support/ParticipantSteps.h"
 #include "tests/support/TaskTest.h"
 #include "tests/support/TestBackend.h"
@@ -50,4 +51,30 @@ TEST_F(StrayInput, AScreenOnItsWayOutTakesNoSecondChoice) {
     app.WaitForScene("Rest");
     app.Tap("State/Start/Home");
     app.WaitForScene("AssessmentPortal");
+}
+
+TEST(StrayChoice, DuringALogoutEitherWinsWhollyOrIsIgnored) {
+    for (const auto [online, after] :
+         {std::pair(false, 100ms), {true, 100ms}, {true, 900ms}, {true, 1100ms}}) {
+        SCOPED_TRACE(Format("online: {0}, after {1} ms", online, after.count()).toStdString());
+        TestApp app;
+        TestBackend backend;
+        ParticipantSteps steps(app);
+        steps.StartApp();
+        steps.Enter(backend.pids[0], backend.password);
+        app.Write("user/lab1_samplestudy_1.csv", "takes a second to upload");
+        app.device.online = online;
+        QStringList opened;
+        QObject::connect(&Stage::Get(), &Stage::SceneLoaded, [&](const QString& name) { opened << name; });
+
+        app.Tap("Chrome/Menu");
+        app.Advance(400ms);
+        app.Tap("Actions/Logout");
+        app.Advance(after);
+        if (app.CanReach(Find("Actions/Settings")))
+            app.Tap("Actions/Settings");
+        app.Advance(3s);
+        const bool loggedIn = app.Get<LocalParticipantSession>()->CurrentParticipant() != nullptr;
+        EXPECT_THAT(opened, testing::ElementsAre(loggedIn ? "ParticipantSettings" : "ParticipantLogin"));
+    }
 }
