@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStyleHints>
 
 namespace {
 
@@ -21,6 +22,8 @@ Application::Application() {
     static std::once_flag once;
     std::call_once(once, LoadFonts);
     LSLHelper::BeginRun();
+
+    QGuiApplication::styleHints()->setCursorFlashTime(0); // a screen at rest draws nothing
 
     QQuickWindow& window = stage.Window();
     window.setTitle("Tolvane");
