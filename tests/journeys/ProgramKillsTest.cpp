@@ -5,7 +5,6 @@
 #include "tests/support/ParticipantSteps.h"
 #include "ui/tiles/GameIcon.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -18,11 +17,8 @@ constexpr auto SCHEDULE = R"({"name": "Default", "assessmentGroups": [
 TEST(RealWindow, TheProgramOutlivesKillsInPlayAndUpload) {
     TestApp app; // it works the same data folder between the program's runs
     app.clock.SetWall(QDateTime::currentDateTime());
-    // The program's address is built in, and the same test of another build may be using it.
-    const quint16 port = QUrl(app.settings.Text("syncUrl")).port();
-    ASSERT_TRUE(QTest::qWaitFor([=] { return QTcpServer().listen(QHostAddress::LocalHost, port); }, 120'000))
-        << "port " << port << " is taken: is scripts/run running?";
-    TestBackend backend(port);
+    // The program's address is built in; the test runs in a network of its own, where that port is free.
+    TestBackend backend(QUrl(app.settings.Text("syncUrl")).port());
     const QString pid = backend.AddStudy("my.study", Json::parse(SCHEDULE)).first();
     Ledger ledger(app, backend);
     const QTemporaryDir home;
