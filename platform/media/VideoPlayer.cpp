@@ -46,8 +46,22 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     playing = false;
     frame = -1;
-    player.reset();
+    if (player) {
+        // Without a source the pipeline goes down to its null state; a sink disposed in any other state is
+        // left holding its resources, and GStreamer complains.
+        player->stop();
+        player->setSource({});
+        player->setVideoOutput(nullptr);
+        player.reset();
+    }
     audioSource->Stop();
+}
+
+void VideoPlayer::OnDisposed() {
+    Stop();
+    // Taken out of its window, the output makes a new GStreamer sink that it never brings back down to the
+    // null state, so it goes while the scene still shows it.
+    delete std::exchange(output, nullptr);
 }
 
 void VideoPlayer::DidShowFrame() {

@@ -35,7 +35,7 @@ public:
     Callback<QString> onError;
 
 private:
-    void OnDisposed() override { Stop(); }
+    void OnDisposed() override;
 
     void DidShowFrame();
     void CheckForEnd();

@@ -1,5 +1,6 @@
 // The real executable, on a real display, worked from outside.
 #include "platform/base/BuildSettings.h"
+#include "platform/base/Format.h"
 #include "tests/journeys/Program.h"
 
 #include <QGuiApplication>
@@ -10,8 +11,12 @@
 namespace {
 
 /// A blank or covered window has a colour or two; one with text has hundreds.
+QImage Screen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
 bool IsDrawn() {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage screen = Screen();
     QSet<QRgb> colours;
     for (int y = 0; y < screen.height(); y += 2)
         for (int x = 0; x < screen.width(); x += 2)
@@ -41,6 +46,22 @@ TEST(RealWindow, TheProgramStartsAndLetsTheDemoParticipantIn) {
     ASSERT_TRUE(Shows(program, "AssessmentPortal"));
     QTest::qWait(1000); // the tiles come in
     ASSERT_TRUE(Shows(program, "AssessmentPortal"));
+
+    // Lion Cage's video, left while it plays: its player must take GStreamer down cleanly. The points are
+    // those of the window at the display's size.
+    Program::Click({945, 375});
+    ASSERT_TRUE(Shows(program, "LionCage"));
+    QTest::qWait(1000);
+    const QPoint watch(576, 612);
+    Xdotool({"mousemove", ToText(watch.x()), ToText(watch.y())});
+    QTest::qWait(500);
+    const QImage before = Screen();
+    Program::Click(watch);
+    QTest::qWait(2000);
+    ASSERT_NE(Screen(), before) << "the video did not start";
+    Program::Click({30, 30});
+    ASSERT_TRUE(program.WaitFor([&] { return program.HasLoaded("AssessmentPortal", 2); }));
+    QTest::qWait(500);
 
     EXPECT_EQ(program.Trouble(), QStringList());
 }

@@ -1,5 +1,7 @@
 #include "tests/journeys/Program.h"
 
+#include "platform/base/Format.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -34,6 +36,11 @@ void Program::Focus() {
     Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tolvane$", "windowfocus", "--sync"});
 }
 
+void Program::Click(QPoint point) {
+    Xdotool({"search", "--name", "^Tolvane$", "mousemove", "--window", "%1", ToText(point.x()),
+             ToText(point.y()), "click", "1"});
+}
+
 testing::AssertionResult Program::WaitFor(const std::function<bool()>& condition) {
     const auto hasEnded = [this] { return process.state() == QProcess::NotRunning; };
     if (!QTest::qWaitFor([&] { return hasEnded() || condition(); }, PATIENCE_MS) || hasEnded())
@@ -43,6 +50,8 @@ testing::AssertionResult Program::WaitFor(const std::function<bool()>& condition
 
 QStringList Program::Trouble() {
     // The app's own warnings are about things it has handled, and a build machine has no sound server.
-    const QRegularExpression trouble("^(critical|fatal|warning (?!tolvane:|default: PulseAudio))");
+    // GLib's libraries, GStreamer's among them, write their own lines.
+    const QRegularExpression trouble(
+        R"(^(critical|fatal|warning (?!tolvane:|default: PulseAudio)|\(tolvane:\d+\): [\w-]+-(CRITICAL|WARNING)))");
     return Log().split('\n').filter(trouble);
 }

@@ -18,7 +18,11 @@ public:
     /// With no window manager, nothing else gives the window the keyboard.
     static void Focus();
 
-    bool HasLoaded(const QString& scene) { return Log().contains("Scene " + scene); }
+    bool HasLoaded(const QString& scene, qsizetype times = 1) {
+        return Log().count("Scene " + scene + '\n') >= times;
+    }
+    /// Clicks at a point of the window.
+    static void Click(QPoint point);
     /// Fails when the program ends first, or after a minute.
     testing::AssertionResult WaitFor(const std::function<bool()>& condition);
     /// The log's faults, and its warnings from Qt and QML.
