@@ -15,6 +15,16 @@ namespace {
 constexpr int DEVICES = 4; // each is a test of its own, so that they run side by side
 constexpr int KILLS_BY_DEFAULT = 12;
 
+// Flushes and real time of a phase, as measured on a development build: start-up 2 to 4 flushes in 200 to
+// 340 ms, a login 4 to 12 in 40 to 130 ms, a form's save 4 to 8 in 50 to 100 ms. A phase left before its
+// kill ends the victim wherever it has got to.
+constexpr int START_FLUSHES = 4;
+constexpr auto START_TIME = 300ms;
+constexpr int LOGIN_FLUSHES = 8;
+constexpr auto LOGIN_TIME = 60ms;
+constexpr int FORM_FLUSHES = 4;
+constexpr auto FORM_TIME = 70ms;
+
 constexpr auto SCHEDULE = R"({"name": "Default",
     "assessmentGroups": [
         {"title": "Before", "scheduleOption": 1, "assessments": [{"title": "Middle Fish II"}]},
@@ -24,10 +34,13 @@ constexpr auto SCHEDULE = R"({"name": "Default",
 class Kills : public testing::TestWithParam<int> {
 protected:
     /// The victim dies after so many markers, inside that flush, or soon after so many calls of an upload.
+    /// With a phase it is steered there, and dies inside that phase's flush or so long after entering it.
     struct Aim {
         int markers = INT_MAX;
         int sync = 0;
         int uploadCalls = INT_MAX;
+        QString phase;
+        std::chrono::microseconds afterEntering{0};
     };
 
     void SetUp() override {
@@ -41,15 +54,26 @@ protected:
 
     int Draw(int most) { return 1 + int(luck() % most); }
 
-    Aim NextAim() {
-        switch (life % 3) {
+    /// Inside one of the phase's flushes, or at some time after it has begun.
+    Aim InPhase(const char* name, int flushes, std::chrono::microseconds length) {
+        if (luck() % 2)
+            return {.sync = Draw(flushes), .phase = name};
+        return {.phase = name, .afterEntering = std::chrono::microseconds(Draw(int(length.count())))};
+    }
+
+    /// The kills go round the places where a file may be lost.
+    Aim NextAim(int kill) {
+        switch (kill % 6) {
         case 0: return {.sync = Draw(24)};
         case 1: return {.uploadCalls = Draw(5)};
-        default: return {.markers = Draw(500)};
+        case 2: return {.markers = Draw(500)};
+        case 3: return InPhase("start", START_FLUSHES, START_TIME);
+        case 4: return InPhase("login", LOGIN_FLUSHES, LOGIN_TIME);
+        default: return InPhase("form", FORM_FLUSHES, FORM_TIME);
         }
     }
 
-    void Start(QProcess& victim, int fatalSync) {
+    void Start(QProcess& victim, const Aim& aim) {
         constexpr int SPARE_LOGINS = 4;
         pids << backend->AddLogins("my.study", "lab", finished + SPARE_LOGINS - int(pids.size()));
         const Victim::Orders orders{.dataFolder = sandbox->device.DataFolder(),
@@ -57,7 +81,9 @@ protected:
                                     .pids = pids.mid(finished),
                                     .password = backend->password,
                                     .life = life + 10 * GetParam(),
-                                    .fatalSync = fatalSync};
+                                    .fatalSync = aim.sync,
+                                    .fatalPhase = aim.sync ? aim.phase : QString(),
+                                    .steer = aim.phase == "start" ? QString() : aim.phase};
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(Victim::VARIABLE, QString::fromStdString(Records::ToJson(orders).dump()));
         environment.insert("TMPDIR", leftovers.path());
@@ -79,7 +105,7 @@ protected:
             if (!report.is_array())
                 complaints += line;
             else if (report[0] == "phase")
-                phase = report[1].get<QString>();
+                EnterPhase(report[1].get<QString>());
             else if (report[0] == "marker")
                 ++markers;
             else if (report[0] == "block")
@@ -92,10 +118,19 @@ protected:
         }
     }
 
+    void EnterPhase(const QString& next) {
+        if (next == "saving" && phase != "saving")
+            savingIn = phase;
+        phase = next;
+    }
+
+    /// Where the latest victim died: its phase, and for a flush the phase that it flushed in.
+    QString Place() const { return phase == "saving" ? "saving in " + savingIn : phase; }
+
     /// Runs one victim until `isDue`, or until it dies in its flush.
-    void RunAndKill(int fatalSync, const std::function<bool()>& isDue) {
+    void RunAndKill(const Aim& aim, const std::function<bool()>& isDue) {
         QProcess victim;
-        Start(victim, fatalSync);
+        Start(victim, aim);
         const QDeadlineTimer deadline(5min);
         for (; victim.state() != QProcess::NotRunning && !isDue() && !deadline.hasExpired();
              QThread::usleep(100)) {
@@ -118,10 +153,19 @@ protected:
         const QRegularExpression ofUpload("^PUT |/saveParticipantState|/logout");
         const std::chrono::microseconds delay(Draw(aim.uploadCalls == INT_MAX ? 3000 : 40000));
         QDeadlineTimer fuse(QDeadlineTimer::Forever, Qt::PreciseTimer);
-        RunAndKill(aim.sync, [&] {
-            if (fuse.isForever() &&
-                (markers >= aim.markers || backend->calls.filter(ofUpload).size() >= aim.uploadCalls))
+        bool entered = false;
+        RunAndKill(aim, [&] {
+            if (!aim.phase.isEmpty()) {
+                const bool inside = (phase == "saving" ? savingIn : phase) == aim.phase;
+                if (inside && !std::exchange(entered, true) && aim.afterEntering.count())
+                    fuse.setRemainingTime(aim.afterEntering, Qt::PreciseTimer);
+                // A phase left without the kill it was aimed at: the victim dies wherever it has got to.
+                if (entered && !inside)
+                    return true;
+            } else if (fuse.isForever() && (markers >= aim.markers ||
+                                            backend->calls.filter(ofUpload).size() >= aim.uploadCalls)) {
                 fuse.setRemainingTime(delay, Qt::PreciseTimer);
+            }
             return fuse.hasExpired();
         });
     }
@@ -137,6 +181,7 @@ protected:
 
     // Of the latest victim.
     QString phase;
+    QString savingIn;
     int markers = 0;
     QString complaints;
 };
@@ -155,23 +200,25 @@ TEST_P(Kills, TheAppStartsAgainWithNothingLost) {
     timer.start();
     QMap<QString, int> kills;
     for (int kill = GetParam(); kill < total; kill += DEVICES) {
-        ASSERT_NO_FATAL_FAILURE(Kill(NextAim()));
-        ++kills[phase];
+        ASSERT_NO_FATAL_FAILURE(Kill(NextAim(kill)));
+        ++kills[Place()];
     }
 
     // One more run, in which the participant gets to the end of the study.
     const int last = finished;
-    ASSERT_NO_FATAL_FAILURE(RunAndKill(0, [&] { return finished > last; }));
+    ASSERT_NO_FATAL_FAILURE(RunAndKill({}, [&] { return finished > last; }));
     for (const QString& pid : pids.first(last + 1)) {
         constexpr int BLOCKS_OF_THE_STUDY = 2 + 1 + 3;
         EXPECT_EQ(backend->ProgressOf(pid).size(), BLOCKS_OF_THE_STUDY) << pid;
         EXPECT_EQ(backend->BioOf(pid)["lastName"], "Byron") << pid;
         EXPECT_EQ(sandbox->List("user", pid.section('@', 0, 0) + "_*"), QStringList());
     }
-    std::cout << Format("kills: {0} in play, {1} in saving, {2} in upload, {3} in start-up or a form; "
-                        "kept: {4} blocks and {5} files of {6} participants; lost: none; {7} s\n",
-                        kills["play"], kills["saving"], kills["upload"], kills["start"], ledger->Blocks(),
-                        ledger->Files(), last + 1, timer.elapsed() / 1000);
+    QStringList places;
+    for (const auto& [place, count] : kills.asKeyValueRange())
+        places << Format("{0} {1}", count, place);
+    std::cout << Format("kills: {0}; kept: {1} blocks and {2} files of {3} participants; lost: none; {4} s\n",
+                        places.join(", "), ledger->Blocks(), ledger->Files(), last + 1,
+                        timer.elapsed() / 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, Kills, testing::Range(0, DEVICES));

@@ -43,8 +43,9 @@ public:
     }
 
     void WillSync() {
+        const bool counts = orders.fatalPhase.isEmpty() || orders.fatalPhase.toStdString() == phase;
         Report({"phase", "saving"});
-        if (++syncs == orders.fatalSync)
+        if (counts && ++syncs == orders.fatalSync)
             raise(SIGKILL);
     }
     void DidSync() const { Report({"phase", phase}); }
@@ -78,12 +79,24 @@ private:
             return wasFinal;
         }
         if (app.Scene() == "ParticipantLogin") {
+            Enter("login");
             steps.LogIn(pid, orders.password);
             EXPECT_NE(app.Scene(), "ParticipantLogin") << pid << " was not let in";
         } else if (app.Scene() == "ParticipantBio") {
+            Enter("form");
             steps.FillInBiography();
         } else if (app.Scene() == "ParticipantSettings") {
+            Enter("form");
             steps.FillInSettings();
+        } else if (Steer("login")) {
+            steps.LogOut();
+            Enter("start");
+        } else if (Steer("form")) {
+            app.Tap("Chrome/Menu");
+            app.Advance(300ms);
+            app.Tap("Actions/Settings");
+            app.WaitForScene("ParticipantSettings");
+            steps.Settle();
         } else if (luck() % 4 == 0) {
             steps.LogOut();
             Enter("start");
@@ -93,6 +106,9 @@ private:
         }
         return false;
     }
+
+    /// True once, when the orders steer towards `towards`.
+    bool Steer(const char* towards) { return orders.steer == towards && !std::exchange(steered, true); }
 
     /// A block is finished once its results are on the screen; a training's, once it has been left.
     void Play(const QString& title) {
@@ -127,6 +143,7 @@ private:
     QString pid;
     std::string phase = "start";
     int syncs = 0;
+    bool steered = false;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 /// the simulated participant playing one participant after another through their study.
 ///
 /// It reports on its standard output, one JSON array to a line:
-///     ["phase", "start" | "play" | "saving" | "upload"]     ["marker"]
+///     ["phase", "start" | "login" | "form" | "play" | "saving" | "upload"]     ["marker"]
 ///     ["block", pid, task]     ["file", pid, name, text]     ["finished"]
 namespace Victim {
 
@@ -22,14 +22,19 @@ struct Orders {
         field("password", password);
         field("life", life);
         field("fatalSync", fatalSync);
+        field("fatalPhase", fatalPhase);
+        field("steer", steer);
     }
 
     QString dataFolder;
     QString backendUrl;
     QStringList pids; ///< those who have not finished, in order
     QString password;
-    int life = 0;      ///< how many runs came before
-    int fatalSync = 0; ///< it is killed inside this flush to the disk, counted from 1
+    int life = 0;       ///< how many runs came before
+    int fatalSync = 0;  ///< it is killed inside this flush to the disk, counted from 1
+    QString fatalPhase; ///< counts only the flushes of this phase, when set
+    /// "login" logs out once, so as to log in again; "form" opens the settings form once from the side menu.
+    QString steer;
 };
 
 /// Returns only when something has gone wrong.
