@@ -35,6 +35,7 @@ TEST_F(AccountTest, ARefusedLoginSaysWhyOnItsField) {
     backend.Answer("/participants/login", 200, R"({"participant":{"pid":"lab1@sample.study"}})");
     steps.LogIn(backend.pids[0], backend.password);
     EXPECT_EQ(ErrorOf("Email"), "IncompleteAnswer");
+    app.Screenshot("login-incomplete-answer");
     EXPECT_TRUE(app.List("system", "*sample.study*").isEmpty());
     backend.Heal();
     steps.LogIn(" " + pid + " ", backend.password + " ");
