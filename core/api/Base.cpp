@@ -41,8 +41,16 @@ void Base::Call(As login, const QByteArray& method, const QString& path, const Q
 
     switch (login) {
     case As::Nobody: return CallWebAPI(url, payload, callback, method, nullptr, nullptr);
-    case As::Sync:
-        return CallWebAPI(url, payload, callback, method, SessionService<Sync>(), session->syncSession);
+    case As::Sync: {
+        const auto send = [=, this] {
+            CallWebAPI(url, payload, callback, method, SessionService<Sync>(), session->syncSession);
+        };
+        if (!session->syncSession->uid.isEmpty() || !NetworkUtility::IsUserOnline())
+            return send();
+        // The start-up screen may have found no backend; it may be back by now.
+        const auto loggedIn = [=](const Failure& error) { error ? callback(error, {}) : send(); };
+        return SessionService<Sync>()->LogInSharedAccount({this, loggedIn});
+    }
     case As::Researcher:
         return CallWebAPI(url, payload, callback, method, SessionService<Researchers>(),
                           session->researcherSession);

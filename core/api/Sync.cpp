@@ -1,5 +1,9 @@
 #include "core/api/Sync.h"
 
+#include "core/session/Session.h"
+#include "core/util/CryptoExtensions.h"
+#include "platform/base/BuildSettings.h"
+
 namespace API {
 
 void Sync::Login(const QString& pid, const QString& pass, APIDelegate callback) {
@@ -8,6 +12,24 @@ void Sync::Login(const QString& pid, const QString& pass, APIDelegate callback) 
 
 void Sync::RefreshSession(const QString& pid, const QString& token, APIDelegate callback) {
     Call(As::Sync, "POST", "/sync/refreshSession", {}, callback, {{"pid", pid}, {"token", token}});
+}
+
+void Sync::LogInSharedAccount(Callback<const Failure&> completion) {
+    waiting << std::move(completion);
+    if (waiting.size() > 1)
+        return;
+    // Deciphered only to be sent; neither is ever logged.
+    const auto setting = [](const char* name) {
+        return CryptoExtensions::Decrypt(BuildSettings::Get().Text(name)).value_or(QString());
+    };
+    const QString user = setting("syncUser");
+    const auto answered = [this, user](Failure error, const Json& answer) {
+        if (!error && !SessionService<Session>()->syncSession->Cache(user, answer))
+            error = QVException("IncompleteAnswer");
+        for (const auto& done : std::exchange(waiting, {}))
+            done(error);
+    };
+    Login(user, setting("syncPass"), {this, answered});
 }
 
 } // namespace API

@@ -13,6 +13,13 @@ public:
 
     void Login(const QString& pid, const QString& pass, APIDelegate callback);
     void RefreshSession(const QString& pid, const QString& token, APIDelegate callback) override;
+
+    /// Logs the app in as the shared account of the build settings, and keeps the login in the session.
+    /// Whoever asks while a login is under way waits for that one.
+    void LogInSharedAccount(Callback<const Failure&> completion);
+
+private:
+    QList<Callback<const Failure&>> waiting;
 };
 
 } // namespace API

@@ -46,7 +46,7 @@ Routine WorkHorse::HandleRequest(HttpClient& http, QString url, QByteArray paylo
         .headers = {{"X-HTTP-Method-Override", method}, {"accept", JSON_TYPE}, {"content-type", JSON_TYPE}},
         .body = payload,
         .mayRepeat = false}; // a second sign-up, post or like is not the same as one
-    if (login && login->uid.isEmpty())
+    if (login && (login->uid.isEmpty() || login->idToken.isEmpty()))
         co_return callback(QVException("User is not logged in."), {});
     if (login)
         request.headers.append({"Authorization", login->idToken.toUtf8()});

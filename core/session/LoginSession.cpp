@@ -16,13 +16,15 @@ QString TextAt(const Json& answer, const char* path) {
 
 } // namespace
 
-void LoginSession::Cache(const QString& name, const Json& answer) {
-    uid = name;
+bool LoginSession::Cache(const QString& name, const Json& answer) {
     refreshToken = TextAt(answer, "/refreshToken/token");
     accessToken = TextAt(answer, "/accessToken/jwtToken");
     accessTokenExpiresAt = TextAt(answer, "/accessToken/payload/exp").toLongLong();
     idToken = TextAt(answer, "/idToken/jwtToken");
     idTokenExpiresAt = TextAt(answer, "/idToken/payload/exp").toLongLong();
+    // Every call made with it would go out without its "Authorization" header.
+    uid = idToken.isEmpty() ? QString() : name;
+    return !uid.isEmpty();
 }
 
 bool LoginSession::NeedsRefresh() const {

@@ -5,11 +5,13 @@
 #include "core/model/ParticipantBio.h"
 #include "core/model/ParticipantProgressRecord.h"
 #include "core/model/Study.h"
+#include "core/sync/LocalData.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
 #include "platform/records/RecordJson.h"
 #include "platform/storage/Files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -76,6 +78,21 @@ void RequireFreeFileNames(const QString& pid) {
     }
 }
 
+/// The backend's blocks, then those of the device that the backend lacks, in the device's order. Blocks are
+/// the same when they read the same on the wire: a log and an answer may hold an absent list differently.
+Model::BlockEndItems Merged(Model::BlockEndItems backend, const Model::BlockEndItems& device) {
+    QList<Json> unmatched;
+    for (const auto& item : backend)
+        unmatched << Records::ToJson(item);
+    for (const auto& item : device) {
+        if (const auto found = std::ranges::find(unmatched, Records::ToJson(item)); found != unmatched.end())
+            unmatched.erase(found);
+        else
+            backend.append(item);
+    }
+    return backend;
+}
+
 } // namespace
 
 QString ResourceStore::PathFor(Resource kind, const QString& id) {
@@ -106,7 +123,24 @@ bool ResourceStore::IsParticipantOnDevice(const QString& pid) {
     return ShouldKeepResource(PARTICIPANT, pid);
 }
 
+QString ResourceStore::StoredId(Resource kind, const QString& id) {
+    if (ResourceExists(kind, id) || !Files::IsSafeName(id))
+        return id;
+    const QString prefix = Prefix(kind);
+    const QDir folder(Persistence::DirPath(Persistence::SYSTEM_DIR));
+    for (QString name : folder.entryList({prefix + '*'}, QDir::Files | QDir::CaseSensitive, QDir::Name)) {
+        if (CanBeMarked(kind) && name.endsWith(KeepSuffix))
+            name.chop(QLatin1StringView(KeepSuffix).size());
+        const QString stored = name.sliced(prefix.size());
+        if (stored.compare(id, Qt::CaseInsensitive) == 0 && ResourceExists(kind, stored))
+            return stored;
+    }
+    return id;
+}
+
 void ResourceStore::WriteResource(Resource kind, const QString& id, QByteArrayView content, bool keep) {
+    if (id.isEmpty())
+        throw Error("A record without an id cannot be stored.");
     const QString plain = PathToWrite(kind, id);
     if (!CanBeMarked(kind))
         return Persistence::WriteFile(plain, content); // it would never be found under a marked name
@@ -138,18 +172,24 @@ void ResourceStore::SerializeParticipantProgressBlockEndItem(
 std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(const Json& answer,
                                                                                 bool keep) {
     using Records::Member;
-    const auto participant = Model::Participant::ParseLoginResponse(answer);
-    const auto progress =
-        Model::ParticipantProgressRecord::ParseReadResponse(Member(answer, "participantprogressrecord"));
-    const auto study = Model::Study::ParseReadResponse(Member(answer, "study"));
+    std::shared_ptr<Model::Participant> participant;
+    Model::ParticipantProgressRecord progress;
+    std::shared_ptr<Model::Study> study;
+    ReadAnswer([&] {
+        participant = Model::Participant::ParseLoginResponse(answer);
+        progress =
+            Model::ParticipantProgressRecord::ParseReadResponse(Member(answer, "participantprogressrecord"));
+        study = Model::Study::ParseReadResponse(Member(answer, "study"));
+    });
     if (participant->pid.isEmpty() || study->sid.isEmpty())
-        throw Error("The download lacks its participant or its study.");
+        throw IncompleteAnswer("The download lacks its participant or its study.");
     Files::RequireSafeName(participant->pid);
     Files::RequireSafeName(study->sid);
     RequireFreeFileNames(participant->pid);
 
     SerializeResource(STUDY, study->sid, study, true, false);
-    ReplaceProgress(participant->pid, progress.items);
+    // Blocks played here may not have reached the backend yet.
+    ReplaceProgress(participant->pid, Merged(progress.items, ProgressOf(participant->pid)));
     // Last: a stored participant is never downloaded again, and their next upload replaces the backend's
     // progress.
     SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);

@@ -27,6 +27,8 @@ public:
     /// Whether a rewrite must keep the mark.
     static bool ShouldKeepResource(Resource kind, const QString& id);
     static bool IsParticipantOnDevice(const QString& pid);
+    /// The id under which a record of `id` is stored, letter case aside; `id` itself when there is none.
+    static QString StoredId(Resource kind, const QString& id);
 
     /// Null when there is no such resource. `T` is the kind's record; for progress, `Model::BlockEndItems`.
     template <typename T>
@@ -61,7 +63,8 @@ public:
                                                          const Model::ParticipantProgressBlockEndItem& item);
 
     /// Stores the participant (unless one is stored), study and progress of a login or download answer.
-    /// Writes nothing when the answer cannot be read or lacks a usable id.
+    /// The device's log keeps the blocks that the answer lacks. Writes nothing when the answer cannot be
+    /// read or lacks a usable id; an answer without its participant or study throws `IncompleteAnswer`.
     static std::shared_ptr<Model::Participant> SerializeParticipantDownload(const Json& answer, bool keep);
 
     static QString FileNameForProgressReportCSV(const QString& pid);

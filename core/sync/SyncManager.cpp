@@ -107,11 +107,20 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
         names << file.fileName().remove(' ');
     }
 
-    const auto saved = [this, context, paths](const Failure& error, const Json& answer) {
+    const auto saved = [this, context, paths](Failure error, const Json& answer) {
+        QStringList urls;
+        if (!error) {
+            error = TryLocalData([&] {
+                urls = ReadAnswer([&] { return Participant::ParseSaveParticipantStateResponse(answer); });
+                if (urls.size() < paths.size())
+                    throw IncompleteAnswer(
+                        Format("{0} upload addresses for {1} files", int(urls.size()), int(paths.size())));
+            });
+        }
         if (error)
             return context.onComplete(0, error);
         TryLocalData([&] { DeleteResource(PARTICIPANTBIO, context.pid); }); // at worst it is sent again
-        InvokeParticipantS3Uploads(context, paths, Participant::ParseSaveParticipantStateResponse(answer));
+        InvokeParticipantS3Uploads(context, paths, urls);
     };
     papi->SaveParticipantState(pid, Records::ToJson(progress), bio, names, {this, saved});
 }

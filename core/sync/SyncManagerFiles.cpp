@@ -39,7 +39,7 @@ Routine SyncManager::UploadParticipantFilesToS3(Context context, QStringList pat
         if (const Failure error = co_await UploadFile(context, paths[i], urls[i]))
             co_return ReportFailedFile(context, i, error);
     }
-    context.onComplete(total, total < paths.size() ? Failure(QVException("UnknownError")) : std::nullopt);
+    context.onComplete(total, std::nullopt);
 }
 
 Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList urls) {

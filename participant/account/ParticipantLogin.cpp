@@ -16,6 +16,7 @@
 #include "core/util/NetworkUtility.h"
 #include "participant/account/ParticipantSignup.h"
 #include "participant/common/ParticipantUtils.h"
+#include "platform/records/RecordJson.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "ui/forms/ErrorPanel.h"
@@ -129,8 +130,10 @@ bool ParticipantLogin::CheckTimeLock(const Model::Participant& participant) {
     return false;
 }
 
-void ParticipantLogin::LoadParticipant(const QString& pid, const QString& pass) {
-    const bool isDemo = TaskConfig::IsDemoParticipant(pid);
+void ParticipantLogin::LoadParticipant(const QString& typed, const QString& pass) {
+    const bool isDemo = TaskConfig::IsDemoParticipant(typed);
+    // Ids are stored as the backend gave them; one typed in other letters is still the same participant.
+    const QString pid = isDemo ? typed : SyncManager::StoredId(SyncManager::PARTICIPANT, typed);
     if (const Record participant = isDemo ? TaskConfig::DEMO_PARTICIPANT() : ParticipantUtils::Stored(pid)) {
         if (CheckCredentials(*participant) && CheckTimeLock(*participant))
             Admit(participant);
@@ -158,16 +161,25 @@ void ParticipantLogin::LoginOnline(const QString& pid, const QString& pass) {
 
 void ParticipantLogin::DidLoginOnline(const Json& answer) {
     Record participant;
+    QList<SyncManager::Resource> earlier; // a refused login takes away only what it brought
     const auto store = [&] {
+        const Json pid = Records::Member(Records::Member(answer, "participant"), "pid");
+        for (const auto kind : {SyncManager::PARTICIPANTBIO, SyncManager::PARTICIPANTPROGRESSRECORD}) {
+            if (pid.is_string() && SyncManager::ResourceExists(kind, pid.get<QString>()))
+                earlier << kind;
+        }
         participant = SyncManager::SerializeParticipantDownload(answer, /*keep*/ false);
     };
-    if (const Failure failure = TryLocalData(store))
+    if (const Failure failure = TryLocalData(store)) {
+        if (failure->message == "IncompleteAnswer")
+            return email->ShowError(failure->message);
         return responseError->ShowMessage(failure->message);
+    }
     if (CheckCredentials(*participant) && CheckTimeLock(*participant))
         return Admit(participant);
 
     session->participantSession->SetCurrentParticipant(nullptr);
-    ParticipantUtils::DeleteRecords(participant->pid);
+    ParticipantUtils::DeleteRecords(participant->pid, earlier);
 }
 
 void ParticipantLogin::Admit(const Record& participant) {

@@ -45,10 +45,12 @@ void Store(const std::shared_ptr<Model::Participant>& participant) {
                                      /*overwrite*/ true, keep);
 }
 
-void DeleteRecords(const QString& pid) {
+void DeleteRecords(const QString& pid, const QList<ResourceStore::Resource>& spare) {
     using enum ResourceStore::Resource;
-    for (const auto kind : {PARTICIPANT, PARTICIPANTBIO, PARTICIPANTPROGRESSRECORD})
-        ResourceStore::DeleteResource(kind, pid);
+    for (const auto kind : {PARTICIPANT, PARTICIPANTBIO, PARTICIPANTPROGRESSRECORD}) {
+        if (!spare.contains(kind))
+            ResourceStore::DeleteResource(kind, pid);
+    }
 }
 
 seconds ComputeTimeLock(const Model::Participant& participant) {

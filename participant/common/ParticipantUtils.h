@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/progress/Evaluator.h"
+#include "core/sync/ResourceStore.h"
 
 #include <chrono>
 
@@ -18,8 +19,9 @@ std::shared_ptr<Model::Study> StudyOf(const QString& pid);
 std::shared_ptr<Model::Participant> Stored(const QString& pid);
 /// Rewrites the participant's file. One that a researcher put on the device keeps its mark.
 void Store(const std::shared_ptr<Model::Participant>& participant);
-/// Takes the participant's record, biography and progress off the device. The study stays.
-void DeleteRecords(const QString& pid);
+/// Takes the participant's record, biography and progress off the device, but for the kinds in `spare`. The
+/// study stays.
+void DeleteRecords(const QString& pid, const QList<ResourceStore::Resource>& spare = {});
 
 /// What is left of the wait before the next session; negative once it is over. Zero when the session cannot
 /// be worked out, so that the participant still reaches the portal, which says why and can upload.

@@ -12,7 +12,6 @@
 #include "core/sync/LocalData.h"
 #include "core/sync/Resource.h"
 #include "core/sync/SyncManager.h"
-#include "core/util/CryptoExtensions.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/NetworkUtility.h"
 #include "participant/common/ParticipantUtils.h"
@@ -110,26 +109,25 @@ void Preloader::LoginSyncAndGotoScene(const QString& nextScene) {
         return loadScene(nextScene);
 
     const QString pid = LocalParticipantSession::LoggedInPid();
-    const QString user = CryptoExtensions::Decrypt(SyncManager::SyncUser()).value_or(QString());
-    const QString password = CryptoExtensions::Decrypt(SyncManager::SyncPass()).value_or(QString());
-    const auto answered = [=, this](const Failure& error, const Json& answer) {
+    const auto loggedIn = [=, this](const Failure& error) {
         if (error) {
             loadScene(nextScene);
             return PostSyncError(*error);
         }
-        session->syncSession->Cache(user, answer);
         if (pid.trimmed().isEmpty() || TaskConfig::IsDemoParticipant(pid))
             loadScene(nextScene);
         else
             RefreshStudyAndGotoScene(pid, nextScene);
     };
-    syncApi->Login(user, password, {this, answered});
+    syncApi->LogInSharedAccount({this, loggedIn});
 }
 
 void Preloader::RefreshStudyAndGotoScene(const QString& pid, const QString& nextScene) {
     const auto answered = [=, this](const Failure& error, const Json& answer) {
         const auto store = [&] {
-            const auto study = Model::Study::ParseReadResponse(answer);
+            const auto study = ReadAnswer([&] { return Model::Study::ParseReadResponse(answer); });
+            if (study->sid.isEmpty())
+                throw IncompleteAnswer("The study has no id.");
             SyncManager::SerializeResource(SyncManager::STUDY, study->sid, study, /*overwrite*/ true,
                                            /*keep*/ false);
         };

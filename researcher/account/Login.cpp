@@ -29,7 +29,10 @@ void Login::Send(const APIDelegate& answered) {
 }
 
 void Login::DidSucceed(const Json& answer) {
-    session->researcherSession->Cache(rid, answer);
+    if (!session->researcherSession->Cache(rid, answer)) {
+        ShowFailure(QVException("IncompleteAnswer"));
+        return responseError->FadeIn();
+    }
     eventNotificationCenter->Notify(RESEARCHER_LOGGED_IN_EVENT);
     Stage::Get().LoadScene(wantsPasswordChange ? ChangePassword::FormName : Portal::FormName);
 }

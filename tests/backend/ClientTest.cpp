@@ -207,11 +207,42 @@ TEST_F(ClientTest, ACallThatCannotBeSentFailsBeforeItReturns) {
     EXPECT_EQ(refusal(), "The server's address is not secure.");
 
     PointAt(server.Origin());
-    Get<SyncSession>()->uid.clear();
+    Get<SyncSession>()->idToken.clear();
     EXPECT_EQ(refusal(), "User is not logged in.");
+    Get<ResearcherSession>()->uid.clear();
+    Run(&Participants::Read, "p");
+    EXPECT_TRUE(answeredAtOnce && Message() == "User is not logged in.");
     device.online = false;
     EXPECT_EQ(refusal(), "You are currently offline.");
     EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST_F(ClientTest, ACallThatNeedsTheMissingSyncLoginLogsInFirstAndOnce) {
+    Get<SyncSession>()->uid.clear();
+    const auto paths = [&] {
+        QStringList sent;
+        for (const QString request : std::exchange(server.requests, {}))
+            sent << request.section(' ', 1, 1) + ' ' +
+                        request.section("Authorization: ", 1).section('\r', 0, 0);
+        return sent.join(", ");
+    };
+    for (const char* answer : {"{}", R"({"idToken":{"jwtToken":null},"accessToken":{"jwtToken":"A"}})"}) {
+        server.Answer(200, answer);
+        Run(&Participants::Logout, "p");
+        EXPECT_EQ(Message(), "IncompleteAnswer");
+        EXPECT_EQ(paths(), "/syncUrl/sync/login ") << "no call goes out without its token";
+        EXPECT_TRUE(Get<SyncSession>()->uid.isEmpty());
+    }
+
+    server.Answer(200, R"({"idToken":{"jwtToken":"T"}})");
+    int answers = 0;
+    for (int i = 0; i < 2; ++i)
+        Get<Participants>()->Logout("p", {&owner, [&](auto&&...) { ++answers; }});
+    Advance(30ms);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(paths(), "/syncUrl/sync/login , /participantsUrl/participants/p/logout T, "
+                       "/participantsUrl/participants/p/logout T");
+    EXPECT_FALSE(Get<SyncSession>()->uid.isEmpty());
 }
 
 TEST_F(ClientTest, AnUntrustedCertificateIsRefused) {

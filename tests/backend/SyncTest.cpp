@@ -189,13 +189,16 @@ TEST_F(SyncTest, ClosingTheAppInTheMiddleOfAFileLosesNothing) {
     ExpectSent(3);
 }
 
-TEST_F(SyncTest, TooFewUrlsIsAFailureAndTooManyIsNot) {
+TEST_F(SyncTest, TooFewUrlsIsAFailureThatDeletesNothingAndTooManyIsNot) {
     Play();
-    AnswerUrls("saveParticipantState", {UploadUrl(0)});
-    EXPECT_THAT(Upload(), ElementsAre("1 UnknownError"));
-    ExpectSent(1);
-    AnswerUrls("saveParticipantState", {UploadUrl(1), UploadUrl(2), UploadUrl(0)});
-    EXPECT_THAT(Upload(), ElementsAre("2 ok"));
+    for (const char* answer : {R"({"urls":["a"]})", "{}", R"({"urls":"a"})", R"({"urls":null})"}) {
+        backend.Answer("saveParticipantState", 200, answer);
+        EXPECT_THAT(Upload(), ElementsAre("0 IncompleteAnswer")) << answer;
+        ExpectSent(0);
+        EXPECT_TRUE(SyncManager::ResourceExists(PARTICIPANTBIO, pid));
+    }
+    AnswerUrls("saveParticipantState", {UploadUrl(0), UploadUrl(1), UploadUrl(2), UploadUrl(0)});
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
     ExpectSent(3);
 }
 

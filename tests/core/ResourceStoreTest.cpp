@@ -57,7 +57,7 @@ TEST_F(Resources, AFailedRewriteKeepsTheTwin) {
     EXPECT_EQ(Stored()->vid, "first");
 }
 
-TEST_F(Resources, ADownloadKeepsTheStoredParticipantAndRebuildsTheLog) {
+TEST_F(Resources, ADownloadKeepsTheStoredParticipantAndTheBlocksOnlyTheDeviceHolds) {
     Store(PID, "stored", true, false);
     SyncManager::SerializeParticipantProgressBlockEndItem(PID, Block("Relax"));
 
@@ -65,12 +65,43 @@ TEST_F(Resources, ADownloadKeepsTheStoredParticipantAndRebuildsTheLog) {
         Download("my.study", {Block("Rest"), Block("Breathe")}), true);
     EXPECT_EQ(participant->vid, "downloaded");
     EXPECT_EQ(Stored()->vid, "stored");
-    using Item = ParticipantProgressBlockEndItem;
-    EXPECT_THAT(SyncManager::ProgressOf(PID),
-                ElementsAre(Field(&Item::task, "Rest"), Field(&Item::task, "Breathe")));
+    const auto tasks = [] {
+        QStringList titles;
+        for (const auto& item : SyncManager::ProgressOf(PID))
+            titles << Format("{0}{1}", item.task, item.block);
+        return titles.join(' ');
+    };
+    EXPECT_EQ(tasks(), "Rest1 Breathe1 Relax1") << "the backend's, then what only the device has";
 
-    SyncManager::SerializeParticipantDownload(Download("my.study", {}), false);
-    EXPECT_THAT(List("system"), ElementsAre("plab1@my.study", "smy.study"));
+    const struct {
+        BlockEndItems backend;
+        QString log;
+    } cases[] = {
+        {{}, "Rest1 Breathe1 Relax1"},
+        {{Block("Rest")}, "Rest1 Breathe1 Relax1"},
+        {{Block("Rest"), Block("Breathe"), Block("Relax"), Block("Rest", 2)}, "Rest1 Breathe1 Relax1 Rest2"},
+    };
+    for (const auto& [backend, log] : cases) {
+        SyncManager::SerializeParticipantDownload(Download("my.study", backend), false);
+        EXPECT_EQ(tasks(), log);
+    }
+    EXPECT_THAT(List("system"), ElementsAre("plab1@my.study", "prlab1@my.study", "smy.study"));
+}
+
+TEST_F(Resources, AStoredIdIsFoundWhateverItsLetterCase) {
+    using enum ResourceStore::Resource;
+    Store(PID, "v", true, true);
+    SyncManager::SerializeParticipantProgressBlockEndItem("ob@my.study", Block("Rest")); // "prob@my.study"
+    const std::pair<const char*, const char*> cases[] = {
+        {"lab1@my.study", "lab1@my.study"},
+        {"LAB1@My.Study", "lab1@my.study"},
+        {"lab2@MY.STUDY", "lab2@MY.STUDY"},
+        {"ROB@my.study", "ROB@my.study"}, // a log whose name looks like a participant's
+        {"", ""},
+    };
+    for (const auto& [typed, stored] : cases)
+        EXPECT_EQ(SyncManager::StoredId(PARTICIPANT, typed), stored) << typed;
+    EXPECT_EQ(SyncManager::StoredId(PARTICIPANTPROGRESSRECORD, "OB@my.study"), "ob@my.study");
 }
 
 TEST_F(Resources, UnsafeIdsAndTheDemoParticipantLeaveNoFile) {

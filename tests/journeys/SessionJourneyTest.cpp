@@ -1,4 +1,5 @@
 // One participant's session, from the first start of the app to the files on the backend.
+#include "core/sync/ResourceStore.h"
 #include "tests/support/ParticipantSteps.h"
 #include "tests/support/TestBackend.h"
 
@@ -118,4 +119,22 @@ TEST_F(SessionJourney, ASessionPlayedOfflineGoesUpWithTheNextUpload) {
     steps.StartApp();
     steps.LogOut();
     ExpectTheBackendToHoldWhatWasPlayed();
+}
+
+TEST_F(SessionJourney, AnotherSpellingOfTheIdKeepsWhatWasPlayedOffline) {
+    StartAndLogIn();
+    app.device.online = false;
+    steps.StartApp();
+    FillInFormsAndPlay();
+    steps.LeaveSession();
+
+    app.clock.Advance(24h);
+    app.device.online = true;
+    steps.LogIn("LAB1@My.Study", backend.password);
+    EXPECT_EQ(steps.OpenTasks(), QStringList{"Middle Fish II"});
+    EXPECT_EQ(app.List("system", "p*"), QStringList({"pb" + pid, "p" + pid, "pr" + pid}));
+    EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 3);
+    steps.LogOut();
+    ExpectTheBackendToHoldWhatWasPlayed();
+    EXPECT_EQ(backend.ProgressOf(pid).size(), 3);
 }

@@ -31,11 +31,18 @@ TEST_F(AccountTest, ARefusedLoginSaysWhyOnItsField) {
         EXPECT_EQ(ErrorOf("Password"), passwordError) << id;
     }
     app.Screenshot("login-refused");
+    app.device.online = true;
+    backend.Answer("/participants/login", 200, R"({"participant":{"pid":"lab1@sample.study"}})");
+    steps.LogIn(backend.pids[0], backend.password);
+    EXPECT_EQ(ErrorOf("Email"), "IncompleteAnswer");
+    app.Screenshot("login-incomplete-answer");
+    EXPECT_TRUE(app.List("system", "*sample.study*").isEmpty());
+    backend.Heal();
     steps.LogIn(" " + pid + " ", backend.password + " ");
     EXPECT_EQ(app.Scene(), "AssessmentPortal") << "offline, against the stored record";
 }
 
-TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockLeavesOnlyTheStudy) {
+TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     AddStudy({Group({"Middle Fish"}, true, 52)});
     steps.StartApp();
     backend.SetParticipant(pid, {{"lastLogoutTime", TimeKeeper::UTCNow().toStdString()}});
@@ -44,9 +51,14 @@ TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockLeavesOnlyTheStudy) {
     EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"2", "3", "4"}));
     EXPECT_EQ(app.List("system", "*my.study*"), QStringList{"smy.study"});
 
+    Finish("MiddleFish", 0); // as a logout cut short between its deletions leaves it
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(app.List("system", "*my.study*"), QStringList({"prlab1@my.study", "smy.study"}));
+
     app.clock.Advance(51h + 4min + 10s); // under a minute is left
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
+    EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 1);
 }
 
 TEST_F(AccountTest, TheEegSwitchDecidesOnTheRecordersFile) {

@@ -180,7 +180,7 @@ TEST_F(PortalTest, TheFinalSessionLeavesTheDeviceOnlyAfterACompleteUpload) {
     EXPECT_TRUE(app.ShowsText("last session of the study"));
 }
 
-TEST_F(PortalTest, ARunStartedOfflineCannotUploadAndSaysSo) {
+TEST_F(PortalTest, ARunStartedOfflineUploadsOnceTheNetworkIsBack) {
     AddStudy({Group({"Rest"}), Group({"Rest"})});
     Enter();
     app.device.online = false;
@@ -188,9 +188,8 @@ TEST_F(PortalTest, ARunStartedOfflineCannotUploadAndSaysSo) {
     app.device.online = true;
     Finish("Rest", 1);
     Reopen();
-    EXPECT_TRUE(app.ShowsText("could not be uploaded"));
-
-    steps.StartApp();
-    steps.LogOut();
+    app.Advance(2s);
+    EXPECT_EQ(app.Scene(), "SessionComplete");
+    EXPECT_FALSE(app.ShowsText("could not be uploaded"));
     EXPECT_EQ(backend.ProgressOf(pid).size(), 1);
 }

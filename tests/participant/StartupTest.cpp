@@ -99,3 +99,45 @@ TEST_F(StartupTest, AnUnreadableParticipantFileLeadsToTheLoginFormAndStays) {
     EXPECT_EQ(app.Read("system/p" + pid), "damaged");
     EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 1) << "a download would have replaced it";
 }
+
+TEST_F(StartupTest, AfterAStartWithoutTheBackendLoginAndSignupWorkOnceItIsBack) {
+    backend.Answer("/sync/login", 0);
+    steps.StartApp();
+    ASSERT_EQ(app.Scene(), "ParticipantLogin");
+    const std::pair<const char*, const char*> answers[] = {
+        {"", "Connection closed"}, {R"({"accessToken":{"jwtToken":"A"}})", "IncompleteAnswer"}};
+    for (const auto& [answer, error] : answers) {
+        backend.Heal();
+        backend.Answer("/sync/login", *answer ? 200 : 0, answer);
+        backend.calls.clear();
+        steps.LogIn(backend.pids[0], backend.password);
+        EXPECT_EQ(ErrorOf("Email"), error);
+        EXPECT_EQ(backend.calls, QStringList{"POST /sync/login"}) << "once for each try";
+    }
+
+    backend.Heal();
+    backend.calls.clear();
+    app.Tap("Signup/Signup");
+    steps.Settle();
+    app.Type("StudyName", backend.sid);
+    app.Type("Password", "one secret");
+    app.Type("ConfirmPassword", "one secret");
+    app.Tap("Submit");
+    app.Advance(2s);
+    EXPECT_TRUE(app.IsShown("SuccessDialog")) << app.TextOf("ResponseError").toStdString();
+    app.Tap("SuccessDialog/DialogBg/Panel/Ok");
+    steps.Settle();
+    steps.LogIn(backend.pids[0], backend.password);
+    EXPECT_EQ(app.Scene(), "ParticipantBio");
+    EXPECT_EQ(backend.CountCalls("/sync/login"), 1);
+}
+
+TEST_F(StartupTest, AStudyAnswerWithoutItsIdStoresNoStudy) {
+    steps.StartApp();
+    steps.Enter(backend.pids[0], backend.password);
+    ResourceStore::DeleteResource(ResourceStore::STUDY, backend.sid);
+    backend.Answer("/study", 200, "{}");
+    steps.StartApp();
+    EXPECT_EQ(app.List("system", "s*"), QStringList());
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+}

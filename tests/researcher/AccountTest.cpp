@@ -33,6 +33,12 @@ TEST_F(Account, SignsUpConfirmsAndLogsIn) {
     researcher.SignUp("ada@example.org", "long enough");
     Fill({{"Email", "ada@example.org"}, {"Password", "wrong"}});
     EXPECT_TRUE(app.ShowsText("The login or password is incorrect."));
+    backend.Answer("/researchers/login", 200, R"({"accessToken":{"jwtToken":"A"}})");
+    Fill({{"Email", "ada@example.org"}, {"Password", "long enough"}});
+    EXPECT_TRUE(app.ShowsText("The server's answer was incomplete."));
+    EXPECT_EQ(app.Scene(), "ResearcherLogin");
+    EXPECT_EQ(app.Get<ResearcherSession>()->uid, "");
+    backend.Heal();
     researcher.LogIn(" ada@example.org ", "long enough");
     EXPECT_EQ(app.Get<ResearcherSession>()->uid, "ada@example.org");
 }
