@@ -107,7 +107,9 @@ TEST_F(BreatheTest, ARestartBeginsTheSameRoundAfresh) {
     Begin();
     TapAfter({4s});
     Pause();
-    EXPECT_EQ(Lines().last(), "1 1 1 1 2000 12000 4000");
+    // The summary counts on through the restart, but times its first breath from the new start.
+    EXPECT_THAT(Lines(),
+                ElementsAre("1 1 1 1 2000 12000 3000", "1 1 2 1 2000 12000 3000", "1 1 3 1 2000 12000 4000"));
     app.Tap("Dialog/Main Menu");
     app.WaitForScene("TrainingPortal");
     EXPECT_TRUE(Records().isEmpty());
