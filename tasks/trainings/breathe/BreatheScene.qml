@@ -75,7 +75,8 @@ TaskFrame {
                 TapArea {
                     footer: roundBar.room
                     key: scene.paired ? "BreatheSeat" : "TapEveryBreath"
-                    args: scene.paired ? [String(seat.index + 1), String.fromCharCode(scene.playerKeyCodes[seat.index])] : []
+                    args: scene.paired ? [String(seat.index + 1), String.fromCharCode(scene.playerKeyCodes[seat.index])]
+                                       : []
                 }
             }
         }
