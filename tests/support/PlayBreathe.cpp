@@ -22,14 +22,15 @@ struct Breather {
         }
         beganAt = now;
         isAccurate = player.WillBeRight();
-        length = isAccurate ? BREATH * breathsPerTap() : 1s;
+        length = isAccurate ? BREATH * slowing() : 1s;
     }
 
     SimulatedParticipant& player;
     QQuickItem* area;
     Qt::Key key = Qt::Key_Space;
     int seat = 0;
-    std::function<int()> breathsPerTap = [] { return 1; };
+    /// Breathe's first range grows with the level, and so do the breaths of one who keeps to it.
+    std::function<int()> slowing = [] { return 1; };
 
     std::optional<std::chrono::nanoseconds> beganAt;
     std::chrono::nanoseconds length{};

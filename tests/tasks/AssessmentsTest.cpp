@@ -9,6 +9,7 @@ struct Variant {
     QList<int> trialsPerTestBlock; ///< empty for a staircase
     int trialMilliseconds;         ///< of a practice trial without a response, up to its feedback
     int missesToPause;             ///< Go Green and Go Wait count only missed targets
+    bool pausesBeforeFeedback;     ///< in the 0.2 s between a response and its feedback
 };
 
 struct Assessment : TaskTest, testing::WithParamInterface<Variant> {
@@ -35,13 +36,13 @@ QString NameOf(const Variant& variant) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(All, Assessment,
-                         testing::Values(Variant{"Face Off", 4000, 402, {48, 48, 48}, 1800, 3},
-                                         Variant{"Face Off II", 400000, 400402, {}, 1800, 10},
-                                         Variant{"Go Green", 1000, 102, {90, 90}, 1600, 3},
-                                         Variant{"Go Wait", 1100, 112, {90, 90}, 3300, 2},
-                                         Variant{"Go Wait II", 110000, 110112, {}, 3300, 5},
-                                         Variant{"Lost Star", 3000, 302, {24, 24}, 3500, 2},
-                                         Variant{"Lost Star II", 300000, 300302, {}, 3500, 5}),
+                         testing::Values(Variant{"Face Off", 4000, 402, {48, 48, 48}, 1800, 3, false},
+                                         Variant{"Face Off II", 400000, 400402, {}, 1800, 10, false},
+                                         Variant{"Go Green", 1000, 102, {90, 90}, 1600, 3, true},
+                                         Variant{"Go Wait", 1100, 112, {90, 90}, 3300, 2, true},
+                                         Variant{"Go Wait II", 110000, 110112, {}, 3300, 5, true},
+                                         Variant{"Lost Star", 3000, 302, {24, 24}, 3500, 2, true},
+                                         Variant{"Lost Star II", 300000, 300302, {}, 3500, 5, true}),
                          [](const auto& info) { return NameOf(info.param).toStdString(); });
 
 TEST_P(Assessment, IsPlayedToItsEndAndSummarisedExactly) {
@@ -93,4 +94,22 @@ TEST_P(Assessment, MissesInARowPauseIt) {
     const QList<int> stimuli = Column(2, 1);
     EXPECT_EQ(NameOf(GetParam()).startsWith("Go") ? stimuli.count(1) + stimuli.count(2) : stimuli.size(),
               GetParam().missesToPause);
+}
+
+TEST_P(Assessment, APauseAfterAResponseWaitsForTheFeedbackOnlyWhereTheTaskSaysSo) {
+    const Variant& variant = GetParam();
+    player.responseTime = 500ms;
+    player.PlayUntil([&] {
+        const QList<int> codes = player.Codes();
+        return !codes.isEmpty() && QList{11, 12, 13}.contains(codes.last());
+    });
+    const qsizetype responded = player.Codes().size();
+    app.Advance(50ms);
+    app.Tap("PauseButton");
+    app.Advance(2s);
+    const QList<int> after = player.Codes().mid(responded);
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_THAT(after.first(), testing::AnyOf(14, 15)) << "the trial is judged in either case";
+    EXPECT_EQ(player.IsPaused(), variant.pausesBeforeFeedback);
+    EXPECT_EQ(after.contains(variant.pauseCode), variant.pausesBeforeFeedback);
 }

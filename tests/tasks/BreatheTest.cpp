@@ -94,6 +94,25 @@ TEST_F(BreatheTest, TheLastLevelPlaysItsWholeRoundAndCountsNoFurther) {
     EXPECT_EQ(Records().at(0).greaterThan80PercentAtThisLevel, 2);
 }
 
+TEST_F(BreatheTest, EveryLevelAsksForATapAtTheEndOfEveryBreath) {
+    EnrolAndOpen("Breathe", {.sessionsDone = 1, .level = 4});
+    EXPECT_TRUE(app.ShowsText("Tap the screen once at the end of every breath."));
+    EXPECT_TRUE(app.ShowsText("in · out")) << "the diagram shows breaths, each with its tap";
+    Begin();
+    EXPECT_TRUE(app.ShowsText("Tap at the end of every breath"));
+
+    for (const auto& [locale, ask] :
+         {std::pair("en", "at the end of every breath"), {"es", "al final de cada respiración"}}) {
+        Localization::Get().PreviewLocale(locale);
+        for (const QString task : {"Breathe", "BreatheII"})
+            for (int level = 1; level <= 10; ++level)
+                EXPECT_TRUE(
+                    Localization::Get().Text(Format("{0}InstructionsLevel{1}", task, level)).contains(ask))
+                    << locale << " " << task << " " << level;
+    }
+    Localization::Get().PreviewLocale("en");
+}
+
 TEST_F(BreatheTest, ARestartBeginsTheSameRoundAfresh) {
     EnrolAndOpen("Breathe");
     Begin();
@@ -107,7 +126,9 @@ TEST_F(BreatheTest, ARestartBeginsTheSameRoundAfresh) {
     Begin();
     TapAfter({4s});
     Pause();
-    EXPECT_EQ(Lines().last(), "1 1 1 1 2000 12000 4000");
+    // The summary counts on through the restart, but times its first breath from the new start.
+    EXPECT_THAT(Lines(),
+                ElementsAre("1 1 1 1 2000 12000 3000", "1 1 2 1 2000 12000 3000", "1 1 3 1 2000 12000 4000"));
     app.Tap("Dialog/Main Menu");
     app.WaitForScene("TrainingPortal");
     EXPECT_TRUE(Records().isEmpty());

@@ -35,7 +35,21 @@ struct MindLogTest : StudyTaskTest {
 
 } // namespace
 
-TEST_F(MindLogTest, TheAnswersFileHoldsExactlyWhatWasEnteredWhateverTheLanguage) {
+/// The device's number format: hours have a decimal comma under de_DE, and then they are quoted.
+struct MindLogAnswers : MindLogTest, testing::WithParamInterface<const char*> {
+    MindLogAnswers() { QLocale::setDefault(QLocale(GetParam())); }
+    ~MindLogAnswers() override { QLocale::setDefault(before); }
+
+    QString Hours(QString text) const {
+        return QLocale().decimalPoint() == "," ? '"' + text.replace('.', ',') + '"' : text;
+    }
+
+    const QLocale before;
+};
+
+INSTANTIATE_TEST_SUITE_P(Device, MindLogAnswers, testing::Values("C", "de_DE"));
+
+TEST_P(MindLogAnswers, HoldExactlyWhatWasEnteredWhateverTheLanguage) {
     Enrol("Mind Log");
     Localization::Get().SelectLocale("es");
     app.Resize({360, 640});
@@ -95,16 +109,21 @@ TEST_F(MindLogTest, TheAnswersFileHoldsExactlyWhatWasEnteredWhateverTheLanguage)
     app.WaitForScene("TrainingPortal", 2s);
 
     EXPECT_EQ(AnswersFile("lab1_mystudy_1_mindlog_*_0_trial_summary.csv"),
-              "BedTime,10:45pm\nWakeTime,6:05am\nSleepHours,7.33\nNightWakings,0\nSleepQuality,4\n"
-              "Napped,No\nNapHours,\n"
-              "Foods,Vegetables/2;RedMeat/1\nFoodServings,3\nTreats,FriedFood/5\nTreatServings,5\n"
-              "WaterGlasses,6\nCaffeineCups,1\nDietQuality,3\n"
-              "Happy,5\nRelaxed,4\nFocused,3\nEnergetic,2\nStressed,1\nSad,5\n"
-              "Exercised,Yes\nExerciseHours,1.50\nExerciseEffort,EffortVigorous\nNoExerciseReason,\n"
-              "OutdoorMinutes,120\n"
-              "ScreenHours,1.33\nSocialMediaHours,0.00\nScreenBeforeBed,Yes\n"
-              "SpentTimeWithOthers,Yes\nEnjoyedFamily,0\nEnjoyedFriends,5\nEnjoyedOthers,0\n"
-              "Connected,4\nLonely,1\n");
+              "BedTime,10:45pm\nWakeTime,6:05am\nSleepHours," + Hours("7.33") +
+                  "\nNightWakings,0\nSleepQuality,4\n"
+                  "Napped,No\nNapHours,\n"
+                  "Foods,Vegetables/2;RedMeat/1\nFoodServings,3\nTreats,FriedFood/5\nTreatServings,5\n"
+                  "WaterGlasses,6\nCaffeineCups,1\nDietQuality,3\n"
+                  "Happy,5\nRelaxed,4\nFocused,3\nEnergetic,2\nStressed,1\nSad,5\n"
+                  "Exercised,Yes\nExerciseHours," +
+                  Hours("1.50") +
+                  "\nExerciseEffort,EffortVigorous\nNoExerciseReason,\n"
+                  "OutdoorMinutes,120\n"
+                  "ScreenHours," +
+                  Hours("1.33") + "\nSocialMediaHours," + Hours("0.00") +
+                  "\nScreenBeforeBed,Yes\n"
+                  "SpentTimeWithOthers,Yes\nEnjoyedFamily,0\nEnjoyedFriends,5\nEnjoyedOthers,0\n"
+                  "Connected,4\nLonely,1\n");
     EXPECT_EQ(app.List("user").size(), 1);
     EXPECT_TRUE(player.markers.isEmpty());
     EXPECT_THAT(Records(),

@@ -153,7 +153,7 @@ TEST_F(ReflectTest, AfterAFailedPostARetryOrASkipEndsTheBlockOnce) {
     app.Screenshot("reflect-post-failed");
     Finish({});
     EXPECT_THAT(player.Codes(), ElementsAre(10200, 1, 1, -1, -1, 10201));
-    EXPECT_THAT(Rows(1), ElementsAre("1, 1, , -1, -1"));
+    EXPECT_THAT(Rows(1), ElementsAre("1, 1, Lost in the post, -1, -1")) << "from the file that the post left";
     EXPECT_TRUE(app.List("user", "*.txt").isEmpty());
 
     Open();
@@ -162,19 +162,29 @@ TEST_F(ReflectTest, AfterAFailedPostARetryOrASkipEndsTheBlockOnce) {
     Finish("Second try");
     EXPECT_THAT(player.Codes(), ElementsAre(10200, 2, 1, 500, 500, 10201));
     EXPECT_THAT(Rows(2), ElementsAre("2, 1, Second try, 500, 500"));
-    EXPECT_THAT(Answered(), ElementsAre("", "RQSmile"));
+    EXPECT_THAT(Answered(), ElementsAre("RQSmile", "RQSmile")) << "the skip left text in the box";
     EXPECT_EQ(backend.TopicsOf(pids[0])[0]["messages"].size(), 1);
 }
 
 TEST_F(ReflectTest, AQuestionCannotBeSkippedInAllOfItsSessions) {
     Enrol("Reflect", {.sessionsLeft = 20});
-    // The first question is skipped and then forced; the second is answered and may then be skipped.
-    for (const auto [maySkip, answer] : {std::pair(true, ""), {false, "a"}, {true, "b"}, {true, ""}}) {
+    // The first question is skipped and then forced. The second is skipped with text in the box, which counts
+    // as an answer, so that it may be skipped again.
+    struct Visit {
+        bool maySkip;
+        const char* typed;
+        bool skips;
+    };
+    for (const auto [maySkip, typed, skips] :
+         {Visit{true, "", true}, {false, "a", false}, {true, "Not sent", true}, {true, "", true}}) {
         Open();
         ASSERT_EQ(app.IsShown("Skip"), maySkip);
-        Finish(answer);
+        if (skips && *typed)
+            app.Type("Answer", typed);
+        Finish(skips ? "" : typed);
     }
     EXPECT_THAT(Answered(), ElementsAre("", "RQSmile", "RQGratitude", ""));
+    EXPECT_THAT(Rows(3), ElementsAre("3, 2, , -1, -1"));
 
     const ReflectQuestionBuckets uneven(10, 35);
     EXPECT_EQ(uneven.ForSession(26), 8);

@@ -43,7 +43,7 @@ TEST_F(SurveyTest, ANightRunsFromTheBedTimeToTheNextWakingTime) {
     }
 }
 
-TEST_F(SurveyTest, DurationsAreComparedWholeAndWrittenWithAPoint) {
+TEST_F(SurveyTest, DurationsAreComparedWholeAndWrittenInTheDevicesNumberFormat) {
     Show(R"(DurationField { id: all; objectName: "All"; width: 340 }
             DurationField { id: part; objectName: "Part"; width: 340 }
             SurveyReveal { id: message; objectName: "Message" }
@@ -64,9 +64,10 @@ TEST_F(SurveyTest, DurationsAreComparedWholeAndWrittenWithAPoint) {
         EXPECT_EQ(app.IsShown("Message"), !fits);
     }
 
-    const QLocale before;
-    QLocale::setDefault(QLocale::Spanish);
     EXPECT_EQ(app.Get<DataPoint>("All")->Value(), "1.33");
+    const QLocale before;
+    QLocale::setDefault(QLocale("de_DE"));
+    EXPECT_EQ(app.Get<DataPoint>("All")->Value(), "1,33") << "in the device's number format";
     QLocale::setDefault(before);
 }
 

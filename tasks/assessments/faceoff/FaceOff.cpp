@@ -133,6 +133,7 @@ RoutineOf<FaceOff::Trial> FaceOff::PlayTrial() {
     marker->Write(TaskConfig::LSL::EVENT_OFF);
     co_await WaitForResponse(responseWindow / 1000.0 - shownFor);
     SetActive(responsePanel, false);
+    state = State::Reward; // so that the pause button waits out the feedback
     if (!co_await CloseResponses())
         co_return Trial::Abandoned;
 

@@ -19,7 +19,7 @@ TaskFrame {
             visible: !next.Node.active
             key: scene.paired ? "BreatheIISides" : "TapAnywhereOrSpace"
 
-            BreathDiagram { breathsPerTap: game.level }
+            BreathDiagram {}
         },
         Halo {
             visible: next.Node.active
@@ -74,9 +74,9 @@ TaskFrame {
                 }
                 TapArea {
                     footer: roundBar.room
-                    key: scene.paired ? "BreatheSeat" : game.level > 1 ? "TapEveryFewBreaths" : "TapEveryBreath"
+                    key: scene.paired ? "BreatheSeat" : "TapEveryBreath"
                     args: scene.paired ? [String(seat.index + 1), String.fromCharCode(scene.playerKeyCodes[seat.index])]
-                                       : [String(game.level)]
+                                       : []
                 }
             }
         }

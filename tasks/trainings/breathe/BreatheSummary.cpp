@@ -21,8 +21,12 @@ void Breathe::Process(const MarkerRow& marker) {
     if (limits.Read(code, row))
         return;
 
-    // A restart from the pause panel writes no exit code, so a start code counts at any time.
-    if (ReadLevelCode(code, codes.start, row)) {
+    // A restart from the pause panel writes no exit code: its start code goes on counting the round's
+    // breaths, and only times the next one.
+    if (isRoundOpen && IsLevelCode(code, codes.start)) {
+        stimOnset = marker.Timestamp();
+    } else if (!isRoundOpen && ReadLevelCode(code, codes.start, row)) {
+        isRoundOpen = true;
         row.trial = trial = 1;
         BeginBreath(marker);
     } else if (code == BreatheConfig::LSL::SINGLE_RESPONSE(playerIndex)) {
@@ -32,8 +36,10 @@ void Breathe::Process(const MarkerRow& marker) {
         WriteRow(accuracy, marker);
     } else if (code == codes.resume) {
         BeginBreath(marker);
-    } else if (code == codes.exit && !row.IsIncompleteTrial()) {
-        Log::Info("Scanned through level {0}, block {1} with {2} trials", row.level, row.block, trial);
+    } else if (code == codes.exit) {
+        isRoundOpen = false;
+        if (!row.IsIncompleteTrial())
+            Log::Info("Scanned through level {0}, block {1} with {2} trials", row.level, row.block, trial);
     }
 }
 

@@ -24,6 +24,7 @@ private:
     BreatheRow row;
     int trial = 0;
     double stimOnset = 0;
+    bool isRoundOpen = false; ///< between a start code and the exit code
 };
 
 /// All files of a run of Breathe or Breathe II: the raw marker log, and a summary for each player.

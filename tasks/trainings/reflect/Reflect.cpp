@@ -155,13 +155,13 @@ void Reflect::DidAcceptAnswer() {
     StartRoutine(Close());
 }
 
+// An answer file that a failed post left stays: the summary takes the answer from it.
 void Reflect::DidTapAbort() {
     CloseSurvey();
     SetControlsInteractable(false);
-    TryLocalData([this] { Persistence::Delete(AnswerFilePath()); }); // left by a post that failed
     marker->Write(NO_TIME);
     marker->Write(NO_TIME);
-    EndBlock({});
+    EndBlock();
 }
 
 void Reflect::SetControlsInteractable(bool value) {
@@ -173,13 +173,14 @@ void Reflect::SetControlsInteractable(bool value) {
 Routine Reflect::Close() {
     toast->SetMessageKey(IsOnDevice() ? "ReflectSaved" : "ReflectPosted");
     co_await Confirm();
-    EndBlock(QuestionKey());
+    EndBlock();
 }
 
-void Reflect::EndBlock(const QString& answeredQuestion) {
+// A skip with text in the box counts as an answer too, so that the question's last session may be skipped.
+void Reflect::EndBlock() {
     marker->Write(LslCodeExit());
     auto record = NewBlockEndRecord(1);
-    record.reflect = answeredQuestion;
+    record.reflect = IsBlank(input.Text()) ? QString() : QuestionKey();
     SaveBlockEndRecord(record);
     StartRoutine(Leave());
 }

@@ -57,7 +57,7 @@ private:
     /// While a post is under way and once the block is over, nothing can be changed, sent or skipped.
     void SetControlsInteractable(bool value);
     Routine Close();
-    void EndBlock(const QString& answeredQuestion);
+    void EndBlock();
 
     // The board, in ReflectBoard.cpp.
     void LoadTopics();

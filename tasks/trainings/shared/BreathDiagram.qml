@@ -3,13 +3,11 @@ import QtQuick.Shapes
 import Tolvane.Tasks
 import Tolvane.Ui
 
-// Breaths as a wave, in on the way up and out on the way down, with a mark wherever a tap belongs.
+// Breaths as a wave, in on the way up and out on the way down, with a tap mark at the end of each.
 Item {
     id: diagram
 
-    property int breathsPerTap: 1
-    readonly property int taps: breathsPerTap <= 2 ? 2 : 1
-    readonly property int breaths: Math.max(1, breathsPerTap) * taps
+    readonly property int breaths: 2
     readonly property real inset: 20
     readonly property real pitch: (width - 2 * inset) / breaths
     readonly property real crest: 24
@@ -46,17 +44,16 @@ Item {
             x: diagram.inset + diagram.pitch * index
             width: diagram.pitch
             horizontalAlignment: Text.AlignHCenter
-            key: diagram.breathsPerTap > 1 ? "" : "DiagramInOut"
-            plain: index % Math.max(1, diagram.breathsPerTap) + 1
+            key: "DiagramInOut"
         }
     }
     Repeater {
-        model: diagram.taps
+        model: diagram.breaths
 
         TapMark {
             required property int index
 
-            x: diagram.inset + diagram.pitch * diagram.breaths * (index + 1) / diagram.taps
+            x: diagram.inset + diagram.pitch * (index + 1)
             y: diagram.trough
         }
     }

@@ -2,7 +2,10 @@
 
 #include "platform/scene/Component.h"
 
-/// Turns one answer of a survey into text that is the same in every language and on every device.
+#include <QLocale>
+
+/// Turns one answer of a survey into text that is the same in every language. Hours alone follow the device's
+/// number format, with a decimal comma where the device writes one.
 class DataPoint : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -15,5 +18,8 @@ public:
     bool supressValue = false; ///< the answer lies on a branch that was not taken
 
 protected:
-    static QString WithTwoDecimals(double number) { return QString::number(number, 'f', 2); }
+    /// In Western digits, as every number of the data files.
+    static QString WithTwoDecimals(double number) {
+        return QString::number(number, 'f', 2).replace('.', QLocale().decimalPoint());
+    }
 };
