@@ -72,7 +72,7 @@ TEST_F(PortalTest, ASessionOfTrainingsOpensTheTrainingPortal) {
     EXPECT_EQ(app.Scene(), "TrainingPortal");
     EXPECT_EQ(steps.OpenTasks(), QStringList{"Breathe"});
     EXPECT_FALSE(app.CanReach(Find("Tab/Assess")));
-    EXPECT_EQ(app.TextOf("SessionXofN"), "1 of 3 sessions done");
+    EXPECT_EQ(app.TextOf("SessionXofN"), "Sessions done: 1 of 3");
 }
 
 TEST_F(PortalTest, ComingBackToAnUntouchedSessionDoesNotEndIt) {
