@@ -169,5 +169,9 @@ TEST_F(ScheduleEditor, LegacyReminderTimesBecomeOneRow) {
     ASSERT_EQ(researcher.Rows("Reminders").size(), 1);
     EXPECT_EQ(Chips(researcher.InRow("Reminders", 0, "Times")), QStringList({"08:00", "20:00"}));
     EXPECT_EQ(Edited().notificationList[0]->numberOfSessions, 2);
-    EXPECT_EQ(Edited().notifications.Count(), 0);
+    EXPECT_FALSE(Edited().notifications);
+    researcher.SaveAndClose();
+    const Json saved = backend.StudyOf("old.study")["schedules"]["values"][0];
+    EXPECT_EQ(saved["notificationList"][0]["notificationTimes"]["values"], Json::array({"08:00", "20:00"}));
+    EXPECT_FALSE(saved.contains("notifications")) << "none, not an empty set";
 }
