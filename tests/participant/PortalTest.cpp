@@ -18,12 +18,14 @@ TEST_F(PortalTest, TheDemoParticipantMayOpenEverything) {
     EXPECT_EQ(steps.OpenTasks(), TaskRegistry::Trainings());
     EXPECT_EQ(app.List("system", "*demo*"), QStringList());
 
-    app.Tap("Chrome/Menu");
-    app.Advance(300ms);
-    app.Tap("Settings");
-    steps.Settle();
-    steps.FillInSettings("Demo");
-    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+    for (const QString& name : {"", "Demo"}) {
+        app.Tap("Chrome/Menu");
+        app.Advance(300ms);
+        app.Tap("Settings");
+        steps.Settle();
+        steps.FillInSettings(name);
+        EXPECT_EQ(app.Scene(), "AssessmentPortal") << name;
+    }
     EXPECT_EQ(backend.CountCalls("displayname"), 0);
     EXPECT_EQ(app.List("system", "*demo*"), QStringList()) << "the demo's record is the same on every device";
 
