@@ -207,7 +207,9 @@ TEST_F(ParticipantLists, ExportsUseTheDeviceWhenOffline) {
     const QString report = app.List("user", "lab1*report*").value(0);
     EXPECT_TRUE(app.Read("user/" + report).contains("MiddleFishII"));
     EXPECT_EQ(app.TextOf("Toast/Text"), report);
-    app.Advance(3900ms);
+    app.Advance(400ms);
+    app.Screenshot("editor-report-saved");
+    app.Advance(3500ms);
     EXPECT_TRUE(app.IsShown("Toast"));
     app.Advance(500ms);
     EXPECT_FALSE(app.IsShown("Toast"));
