@@ -144,6 +144,15 @@ TEST_F(ParticipantLists, AnUploadGoesOnToReleaseTheParticipantAfterTheEditorHasC
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
 }
 
+TEST_F(ParticipantLists, AFailedCloudFileShowsItsOwnError) {
+    backend.AddFile(lab1, LSLHelper::PrefixFor(lab1) + "_1.csv", "data");
+    backend.Fail("GET /storage");
+    Open();
+    Tap(lab1, "s3sync");
+    app.Advance(2s);
+    EXPECT_TRUE(Shows("HTTP 400 Bad Request"));
+}
+
 TEST_F(ParticipantLists, EachListAsksOnceBeforeDeletingCloudFiles) {
     for (const QString& pid : backend.pids)
         backend.AddFile(pid, LSLHelper::PrefixFor(pid) + "_1.csv", "data");
