@@ -95,7 +95,7 @@ void Schedule::Upgrade() {
         }
     }
     notificationList << std::make_shared<NotificationItem>(legacy->notifications, MaxSessions());
-    notifications.Clear();
+    notifications.reset();
 }
 
 } // namespace Model

@@ -37,7 +37,8 @@ struct Schedule {
     bool isLocked = false;
     QString name = "Default";
     bool enforceNotifications = true;
-    StringSet notifications; ///< legacy; the reminder editor turns it into a reminder item
+    /// Legacy: the reminder editor turns it into a reminder item, and leaves none.
+    std::optional<StringSet> notifications = StringSet();
     NotificationList notificationList;
     ObservableList<TrainingGroup> trainingGroups; ///< one per training session
     QList<std::shared_ptr<AssessmentGroup>> assessmentGroups;

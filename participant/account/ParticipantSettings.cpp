@@ -4,6 +4,7 @@
 #include "core/base/ComponentExtensions.h"
 #include "core/base/Fade.h"
 #include "core/base/SceneManagerUtil.h"
+#include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/session/Session.h"
 #include "core/sync/LocalData.h"
@@ -41,7 +42,10 @@ void ParticipantSettings::ValidateInput() {
     if (saveButton->State() == ProgressState::WAITING)
         return;
     displayNameInput->HideErrorImmediate();
-    const QString name = displayNameInput->IsInteractable() ? displayNameInput->Text().trimmed() : QString();
+    // Everyone shares the demo participant: a name given to it would only be taken from a real one.
+    const bool mayRegister =
+        displayNameInput->IsInteractable() && !TaskConfig::IsDemoParticipant(participant->pid);
+    const QString name = mayRegister ? displayNameInput->Text().trimmed() : QString();
     if (name.isEmpty())
         SaveInputAndMoveToNextScene();
     else if (name.contains(QRegularExpression("^[a-zA-Z0-9]{1,20}$")))

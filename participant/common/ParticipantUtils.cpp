@@ -40,6 +40,8 @@ std::shared_ptr<Model::Participant> Stored(const QString& pid) {
 }
 
 void Store(const std::shared_ptr<Model::Participant>& participant) {
+    if (TaskConfig::IsDemoParticipant(participant->pid))
+        return;
     const bool keep = ResourceStore::ShouldKeepResource(ResourceStore::PARTICIPANT, participant->pid);
     ResourceStore::SerializeResource(ResourceStore::PARTICIPANT, participant->pid, participant,
                                      /*overwrite*/ true, keep);

@@ -18,6 +18,7 @@ std::shared_ptr<Model::Study> StudyOf(const QString& pid);
 /// Null when the record is missing or cannot be read.
 std::shared_ptr<Model::Participant> Stored(const QString& pid);
 /// Rewrites the participant's file. One that a researcher put on the device keeps its mark.
+/// The demo participant has no file: it is the same on every device.
 void Store(const std::shared_ptr<Model::Participant>& participant);
 /// Takes the participant's record, biography and progress off the device, but for the kinds in `spare`. The
 /// study stays.

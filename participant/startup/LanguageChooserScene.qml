@@ -30,7 +30,7 @@ Backdrop {
                 id: card
 
                 CenteredText { id: invitation; key: "Language.Choose" }
-                LanguageDropdown { id: languages; objectName: "Language"; onActivated: index => chooser.DidChoose(index) }
+                LanguageDropdown { id: languages; objectName: "Language" }
                 AppButton { id: proceed; objectName: "Continue"; key: "Continue"; Layout.fillWidth: true; onClicked: chooser.DidTapContinue() }
             }
         }

@@ -26,7 +26,14 @@ void SelectLanguage::OnStart() {
 
 void SelectLanguage::AnimateOptions() {
     ExtensionMethods::FadeIn(Item());
-    localeDropDown->dropdown.OnValueChanged({this, &SelectLanguage::DidChoose});
+    // Once: the dropdown fills again each time it is shown. Its first filling is no choice.
+    const auto listen = [this] {
+        localeDropDown->dropdown.OnValueChanged({this, &SelectLanguage::DidChoose});
+    };
+    if (localeDropDown->dropdown.Options().isEmpty())
+        connect(localeDropDown, &LocaleDropdown::InitComplete, this, listen, Qt::SingleShotConnection);
+    else
+        listen();
     localeChangeAnim = StartRoutine(CycleLanguages());
 }
 
@@ -54,7 +61,8 @@ void SelectLanguage::DidChoose(int position) {
 }
 
 void SelectLanguage::DidTapContinue() {
-    DidChoose(localeDropDown->dropdown.Value());
+    localeChangeAnim.Stop();
+    Guarded([this] { SetLocale(GetLocale(localeDropDown->dropdown.Value())); });
     LoadPreloader();
 }
 

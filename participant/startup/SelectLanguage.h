@@ -14,8 +14,6 @@ class SelectLanguage : public Component {
     Q_PROPERTY(ExitConfirmationDialog* exitConfirmationDialog MEMBER exitConfirmationDialog)
 
 public:
-    /// Stops the cycling. Picking the language that the dropdown already shows counts too.
-    Q_INVOKABLE void DidChoose(int position);
     Q_INVOKABLE void DidTapContinue();
     Q_INVOKABLE void DidTapExit() { exitConfirmationDialog->Show(); }
 
@@ -30,6 +28,8 @@ private:
     void FadeInPreloader() { fade->FadeIn(LoadPreloader); }
     void AnimateOptions();
     Routine CycleLanguages();
+    /// A change of the dropdown's value stops the cycling.
+    void DidChoose(int position);
     void FadeTexts(double opacity, double seconds);
 
     QVariantList fadeObjects;

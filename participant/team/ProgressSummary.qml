@@ -29,15 +29,6 @@ Pressable {
                 id: sessions
                 objectName: "SessionXofN"
                 color: Theme.inkInverse
-                // A fraction of a session reads better as a percentage of the one under way.
-                text: {
-                    const [done, all] = Array.from(args, Number)
-                    if (!all)
-                        return Tr.text("Team.OwnProgress", [])
-                    if (Number.isInteger(done))
-                        return Tr.text(key, args)
-                    return Tr.text("Team.SessionUnderway", [Math.ceil(done), all, Math.round(done % 1 * 100)].map(String))
-                }
             }
             LabelText { visible: summary.hasTeam; key: "Team.Open"; color: Theme.primarySoft; Layout.fillWidth: false }
             Icon { visible: summary.hasTeam; name: "chevron-right"; size: 16; color: Theme.primarySoft }

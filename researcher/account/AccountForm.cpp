@@ -61,7 +61,8 @@ void AccountForm::DidTapSubmit() {
 void AccountForm::CheckAndSend() {
     if (submit->State() == ProgressState::WAITING)
         return;
-    responseError->FadeOut();
+    if (FadesErrorOnConfirm())
+        responseError->FadeOut();
     FormCheck check;
     CheckValues(check);
     check.NotBlank(email, "EmailErrorBlank");

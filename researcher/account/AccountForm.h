@@ -33,6 +33,8 @@ protected:
     virtual void ShowFailure(const QVException& error);
     /// Some calls report a failure inside an answer that looks successful.
     virtual bool AnswerMayCarryError() const { return false; }
+    /// Whether the last call's error gives way as soon as the form is confirmed again.
+    virtual bool FadesErrorOnConfirm() const { return true; }
 
     QVInputField* Field(const QString& name);
     /// Makes the button of that name lead to the scene.

@@ -16,6 +16,7 @@ private:
     QVInputField* SetupComponents() override { return email; }
     void Send(const APIDelegate& answered) override;
     void DidSucceed(const Json& answer) override;
+    bool FadesErrorOnConfirm() const override { return false; }
 };
 
 } // namespace ResearcherUI

@@ -21,6 +21,7 @@ private:
     void CheckValues(FormCheck& check) override;
     void Send(const APIDelegate& answered) override;
     void DidSucceed(const Json& answer) override;
+    bool FadesErrorOnConfirm() const override { return false; }
 
     QVInputField* password = nullptr;
     // As they were sent: the fields can be edited while the call is under way.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/api/APIDelegate.h"
+#include "core/model/QVException.h"
 #include "researcher/account/AccountForm.h"
+#include "ui/forms/ErrorPanel.h"
 #include "ui/forms/FormCheck.h"
 #include "ui/inputs/QVInputField.h"
 
@@ -24,6 +26,8 @@ private:
     void Send(const APIDelegate& answered) override;
     void DidSucceed(const Json& answer) override;
     bool AnswerMayCarryError() const override { return true; }
+    /// Its messages take no replacements.
+    void ShowFailure(const QVException& error) override { responseError->SetMessageKey(error.message); }
 
     QVInputField *password = nullptr, *confirmPassword = nullptr, *researchAuthorization = nullptr;
 };

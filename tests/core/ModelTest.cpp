@@ -82,7 +82,7 @@ TEST(StudyRecord, LegacyContentIsUpgraded) {
         "sessionDurations":[{"sessions":2,"minutes":5},{"sessions":1,"minutes":10}]}}})");
     const auto study = Study::ParseReadResponse(legacy);
     const auto schedule = study->DefaultSchedule();
-    EXPECT_FALSE(study->schedule || schedule->training);
+    EXPECT_FALSE(study->schedule || schedule->training || schedule->notifications);
     QList<float> minutes;
     for (const auto& group : schedule->trainingGroups)
         minutes << group->trainings.at(0)->sessionMinutes;

@@ -18,6 +18,17 @@ TEST_F(PortalTest, TheDemoParticipantMayOpenEverything) {
     EXPECT_EQ(steps.OpenTasks(), TaskRegistry::Trainings());
     EXPECT_EQ(app.List("system", "*demo*"), QStringList());
 
+    for (const QString& name : {"", "Demo"}) {
+        app.Tap("Chrome/Menu");
+        app.Advance(300ms);
+        app.Tap("Settings");
+        steps.Settle();
+        steps.FillInSettings(name);
+        EXPECT_EQ(app.Scene(), "AssessmentPortal") << name;
+    }
+    EXPECT_EQ(backend.CountCalls("displayname"), 0);
+    EXPECT_EQ(app.List("system", "*demo*"), QStringList()) << "the demo's record is the same on every device";
+
     steps.StartApp();
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
 }
@@ -72,7 +83,7 @@ TEST_F(PortalTest, ASessionOfTrainingsOpensTheTrainingPortal) {
     EXPECT_EQ(app.Scene(), "TrainingPortal");
     EXPECT_EQ(steps.OpenTasks(), QStringList{"Breathe"});
     EXPECT_FALSE(app.CanReach(Find("Tab/Assess")));
-    EXPECT_EQ(app.TextOf("SessionXofN"), "1 of 3 sessions done");
+    EXPECT_EQ(app.TextOf("SessionXofN"), "Sessions done: 1 of 3");
 }
 
 TEST_F(PortalTest, ComingBackToAnUntouchedSessionDoesNotEndIt) {

@@ -28,6 +28,15 @@ TEST_F(StartupTest, TheChooserCyclesWithoutRememberingUntilALanguageIsPicked) {
     EXPECT_EQ(Localization::Get().SelectedLocale(), "es");
 }
 
+TEST_F(StartupTest, PickingTheLanguageTheDropdownHoldsIsNoChange) {
+    app.Open("LanguageChooser");
+    app.Advance(500ms);
+    app.Choose("Language", "English");
+    app.Advance(1800ms);
+    EXPECT_TRUE(app.ShowsText("Elige tu idioma")) << "still cycling";
+    EXPECT_FALSE(Preferences::Has("selected-locale"));
+}
+
 TEST_F(StartupTest, ContinueTakesTheDropdownsLanguageNotTheOneShown) {
     app.Open("LanguageChooser");
     app.Advance(2400ms);

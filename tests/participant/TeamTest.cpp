@@ -1,3 +1,4 @@
+#include "participant/team/ParticipantProgressSummaryChart.h"
 #include "tests/participant/ParticipantFixture.h"
 #include "ui/progress/ProgressBar.h"
 
@@ -42,9 +43,14 @@ TEST_F(TeamTest, TwoMembersEachSeeTheOthersProgress) {
         Finish("Rest", 1);
     Reopen();
     EXPECT_EQ(Shares(), "lab1 12.5, Grace 0, pending 87.5") << "the device's records count before an upload";
-    EXPECT_EQ(app.TextOf("SessionXofN"), "Session 3 of 10: 50% done");
+    EXPECT_EQ(Handle(Find("SessionXofN")).Get("args").toStringList(), QStringList({"2.5", "10"}));
+    EXPECT_EQ(app.TextOf("SessionXofN"), "Sessions done: 2.5 of 10");
     EXPECT_EQ(GetComponentsInTree<ProgressBar>(Find("ProgressSummary")).first()->Progress(), 25);
     app.Screenshot("portal-team");
+    app.First<ParticipantProgressSummaryChart>()->RenderProgressBar(
+        {}); // as for someone not in the statistics
+    EXPECT_EQ(app.TextOf("SessionXofN"), "Sessions done: 0 of 0");
+    app.Screenshot("portal-no-statistics");
     steps.LogOut();
 
     app.device.Become("second-device");
@@ -84,7 +90,7 @@ TEST_F(TeamTest, TheCacheServesOfflineAndIsRefreshedOncePerRun) {
     app.device.online = false;
     steps.StartApp();
     EXPECT_EQ(Shares("team-none"), "no chart");
-    EXPECT_EQ(app.TextOf("SessionXofN"), "1 of 10 sessions done");
+    EXPECT_EQ(app.TextOf("SessionXofN"), "Sessions done: 1 of 10");
 }
 
 TEST_F(TeamTest, SomeoneOfAnotherTeamDoesNotSeeTheCachedOne) {

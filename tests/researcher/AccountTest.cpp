@@ -33,6 +33,9 @@ TEST_F(Account, SignsUpConfirmsAndLogsIn) {
     researcher.SignUp("ada@example.org", "long enough");
     Fill({{"Email", "ada@example.org"}, {"Password", "wrong"}});
     EXPECT_TRUE(app.ShowsText("The login or password is incorrect."));
+    Fill({{"Password", " "}});
+    EXPECT_EQ(ErrorOn("Password"), "PasswordErrorBlank");
+    EXPECT_EQ(Find("ResponseError")->opacity(), 1) << "the last call's error stays";
     backend.Answer("/researchers/login", 200, R"({"accessToken":{"jwtToken":"A"}})");
     Fill({{"Email", "ada@example.org"}, {"Password", "long enough"}});
     EXPECT_TRUE(app.ShowsText("The server's answer was incomplete."));
@@ -58,6 +61,11 @@ TEST_F(Account, SignupChecksItsFieldsAndTheAnswersCode) {
           {"ConfirmPassword", "long enough "},
           {"ResearchAuthorization", " development-research-code "}});
     EXPECT_TRUE(app.ShowsText("already exists"));
+    backend.Heal();
+    backend.Answer("signup", 400, R"({"message": "ResearcherAlreadyExists", "params": ["ada@example.org"]})");
+    Fill({});
+    EXPECT_TRUE(app.ShowsText("already exists"));
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList());
 
     backend.Heal();
     backend.Answer("signup", 200, R"({"code": 200})");
@@ -91,7 +99,11 @@ TEST_F(Account, RecoversAndThenChangesAPassword) {
     Fill({{"NewPassword", "third password"}});
     EXPECT_EQ(ErrorOn("OldPassword"), "PasswordErrorBlank");
     EXPECT_EQ(ErrorOn("ConfirmNewPassword"), "PasswordsDontMatchError");
-    Fill({{"OldPassword", "second one"}, {"ConfirmNewPassword", "third password"}});
+    Fill({{"OldPassword", "second one"}, {"NewPassword", ""}, {"ConfirmNewPassword", "third password"}});
+    EXPECT_EQ(ErrorOn("NewPassword"), "PasswordErrorBlank");
+    EXPECT_EQ(ErrorOn("ConfirmNewPassword"), "PasswordsDontMatchError");
+    EXPECT_TRUE(Handle(Find("InputFields/NewPassword")).IsSelected()) << "the topmost field that failed";
+    Fill({{"NewPassword", "third password"}});
     app.Screenshot("researcher-password-changed");
     app.Tap("SuccessDialog/DialogBg/Panel/Ok");
     app.WaitForScene("ResearcherLogin");

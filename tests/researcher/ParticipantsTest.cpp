@@ -114,11 +114,12 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     login->LoginParticipant(
         ResourceStore::DeserializeResource<Model::Participant>(ResourceStore::PARTICIPANT, lab1));
     app.Write("user/lab1_samplestudy_1.csv", "data");
-    for (const char* refused : {"PUT /storage", "/logout"}) {
+    for (const auto& [refused, error] :
+         {std::pair<QString, QString>("PUT /storage", "HTTP 400 Bad Request"), {"/logout", "UnknownError"}}) {
         backend.Fail(refused);
         Tap(lab1, "sync");
         app.Advance(2s);
-        EXPECT_TRUE(Shows("UnknownError")) << refused;
+        EXPECT_TRUE(Shows(error)) << "the transfer's own error, not the report that follows it";
         EXPECT_EQ(Listed("On Device"), QStringList{"lab1"}) << refused;
         backend.Heal();
         app.Advance(6s);
@@ -128,6 +129,28 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     EXPECT_EQ(backend.File(lab1, "lab1_samplestudy_1.csv"), "data");
     EXPECT_FALSE(login->CurrentParticipant());
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+}
+
+TEST_F(ParticipantLists, AnUploadGoesOnToReleaseTheParticipantAfterTheEditorHasClosed) {
+    backend.LogInParticipant(lab1, true);
+    app.Write("user/lab1_samplestudy_1.csv", "data");
+    Open();
+    app.Tap(researcher.ControlOf(lab1, "sync"));
+    app.Open("ResearcherPortal");
+    app.Advance(5s);
+    EXPECT_EQ(backend.File(lab1, "lab1_samplestudy_1.csv"), "data");
+    EXPECT_EQ(backend.CountCalls("/logout"), 1);
+    EXPECT_FALSE(app.Get<LocalParticipantSession>()->CurrentParticipant());
+    EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+}
+
+TEST_F(ParticipantLists, AFailedCloudFileShowsItsOwnError) {
+    backend.AddFile(lab1, LSLHelper::PrefixFor(lab1) + "_1.csv", "data");
+    backend.Fail("GET /storage");
+    Open();
+    Tap(lab1, "s3sync");
+    app.Advance(2s);
+    EXPECT_TRUE(Shows("HTTP 400 Bad Request"));
 }
 
 TEST_F(ParticipantLists, EachListAsksOnceBeforeDeletingCloudFiles) {
@@ -186,13 +209,19 @@ TEST_F(ParticipantLists, ExportsUseTheDeviceWhenOffline) {
     EXPECT_THAT(app.List("user", "*bios*"), testing::IsEmpty());
     researcher.ExportReport(lab2);
     EXPECT_EQ(app.Read("user/" + app.List("user", "lab2*report*").value(0)).count('\n'), 1);
+    app.Advance(5s); // until its toast has gone
 
     app.device.online = false;
     researcher.ExportReport(lab1);
     const QString report = app.List("user", "lab1*report*").value(0);
     EXPECT_TRUE(app.Read("user/" + report).contains("MiddleFishII"));
-    researcher.Settle();
-    EXPECT_TRUE(app.ShowsText(report));
+    EXPECT_EQ(app.TextOf("Toast/Text"), report);
+    app.Advance(400ms);
+    app.Screenshot("editor-report-saved");
+    app.Advance(3500ms);
+    EXPECT_TRUE(app.IsShown("Toast"));
+    app.Advance(500ms);
+    EXPECT_FALSE(app.IsShown("Toast"));
     Tap(lab3, "progressreport");
     EXPECT_TRUE(Shows("NoUserRecordAndNoNetwork"));
     researcher.ExportBiographies();

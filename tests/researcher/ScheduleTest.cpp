@@ -89,6 +89,20 @@ TEST_F(ScheduleEditor, AssessmentGroupsFollowTheTrainingSessions) {
     researcher.Settle();
     EXPECT_TRUE(Shows("OnlyNSessionsInTraining", {"2"}));
     app.Screenshot("editor-assessments");
+    QQuickItem* sessions = Group(1, "Footer/ScheduleAfterXSessions");
+    app.Choose(Group(1, "Footer/SchedulingOption"), "Flexible");
+    app.Advance(100ms);
+    EXPECT_FALSE(app.IsShown(sessions));
+    Dropdown(Group(1, "Footer/SchedulingOption")).SetValue(Model::AssessmentGroup::AfterXTrainingSessions);
+    app.Advance(90ms);
+    EXPECT_TRUE(IsActive(sessions));
+    EXPECT_EQ(sessions->opacity(), 0) << "it waits 0.1 s, then fades in over 0.3 s";
+    app.Advance(160ms);
+    EXPECT_GT(sessions->opacity(), 0.3);
+    EXPECT_LT(sessions->opacity(), 1);
+    app.Advance(200ms);
+    EXPECT_EQ(sessions->opacity(), 1);
+    EXPECT_TRUE(Handle(sessions).IsSelected());
     app.Tap(Group(1, "Assessments/Lost Star/Delete"));
     const auto midway = Edited().assessmentGroups[1];
     EXPECT_EQ(Records::ToJson(midway), Json::parse(R"({"title": "Midway", "enforceSequence": false,
@@ -155,5 +169,9 @@ TEST_F(ScheduleEditor, LegacyReminderTimesBecomeOneRow) {
     ASSERT_EQ(researcher.Rows("Reminders").size(), 1);
     EXPECT_EQ(Chips(researcher.InRow("Reminders", 0, "Times")), QStringList({"08:00", "20:00"}));
     EXPECT_EQ(Edited().notificationList[0]->numberOfSessions, 2);
-    EXPECT_EQ(Edited().notifications.Count(), 0);
+    EXPECT_FALSE(Edited().notifications);
+    researcher.SaveAndClose();
+    const Json saved = backend.StudyOf("old.study")["schedules"]["values"][0];
+    EXPECT_EQ(saved["notificationList"][0]["notificationTimes"]["values"], Json::array({"08:00", "20:00"}));
+    EXPECT_FALSE(saved.contains("notifications")) << "none, not an empty set";
 }

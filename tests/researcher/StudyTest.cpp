@@ -3,6 +3,7 @@
 #include "core/session/StudySession.h"
 #include "core/sync/ResourceStore.h"
 #include "platform/controls/Controls.h"
+#include "platform/loop/Tween.h"
 #include "tests/researcher/EditorTest.h"
 
 using StudyEditor = EditorTest;
@@ -58,6 +59,9 @@ TEST_F(StudyEditor, CreatesAStudyAndKeepsItsContentThroughEveryRefusal) {
 TEST_F(StudyEditor, SavingRewritesTheCopyOnTheDevice) {
     backend.LogInParticipant(backend.pids[0]);
     researcher.JumpToEditor(backend.sid);
+    app.Advance(1s);
+    EXPECT_FALSE(Handle(Find("StudyName/Input")).IsInteractable());
+    EXPECT_EQ(Tween::ScaleOf(Find("StudyName/Input/Overline")).x(), 1) << "read-only, with its underline";
     app.Screenshot("editor-general");
     researcher.ShowTab("Training");
     app.Type(researcher.InRow("Study/Trainings", 0, "TimeLock/Hours"), "20");

@@ -13,15 +13,17 @@ bool FormCheck::NotBlank(QVInputField* field, const QString& key, const QStringL
 
 bool FormCheck::Expect(QVInputField* field, bool condition, const QString& key,
                        const QStringList& replacements) {
+    if (!checked.contains(field))
+        checked << field;
     if (!condition) {
         field->ShowError(key, replacements);
-        topmostFailure = field;
+        topmostFailure = std::max(topmostFailure, checked.indexOf(field));
     }
     return condition;
 }
 
 bool FormCheck::Finish() const {
-    if (topmostFailure)
-        topmostFailure->ShowFocus();
-    return !topmostFailure;
+    if (topmostFailure >= 0)
+        checked[topmostFailure]->ShowFocus();
+    return topmostFailure < 0;
 }

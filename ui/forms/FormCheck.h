@@ -20,5 +20,8 @@ public:
     [[nodiscard]] bool Finish() const;
 
 private:
-    QVInputField* topmostFailure = nullptr;
+    /// In the order of their first check, so from the bottom up: a second check of a field below
+    /// (two fields that must match) does not make that field the topmost.
+    QList<QVInputField*> checked;
+    qsizetype topmostFailure = -1;
 };

@@ -23,6 +23,8 @@ public:
     /// Grows the underline and starts text entry.
     void ShowFocus();
     void HideFocus();
+    /// Only the underline, without text entry: it marks a value that is set.
+    void ShowFocusUnderline() { ScaleOverline(1); }
 
     void SetHintKey(const QString& key);
     bool IsShowingError() const { return error && !qFuzzyIsNull(error->opacity()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/QVBehaviour.h"
+#include "platform/controls/Controls.h"
 
 /// A short message that slides in, stays a while and leaves. `ToastView` is its look.
 class Toast : public QVBehaviour {
@@ -11,6 +12,8 @@ public:
     static inline const QString ToastMessageNotification = "ToastMessageNotification";
 
     void SetMessageKey(const QString& key, const QStringList& replacements = {});
+    /// Shows `text` as it stands, such as the name of a file.
+    void SetMessage(const QString& text) { Label(textObject).SetText(text); }
     /// Starts to leave `duration` seconds from now, even when a later message has taken its place.
     void Show(double duration);
 

@@ -13,6 +13,12 @@ void GeneralUI::OnCreate() {
     studyNameUI->OnValueValidationResult = {this, &GeneralUI::DidValidate};
 }
 
+void GeneralUI::SetIsNewStudy(bool isNewStudy) {
+    studyNameUI->SetInteractable(isNewStudy);
+    if (isNewStudy)
+        studyNameUI->ShowFocus();
+}
+
 void GeneralUI::SetStudy(std::shared_ptr<Model::Study> value) {
     study = std::move(value);
     if (study->sid.isEmpty())

@@ -13,7 +13,7 @@ class GeneralUI : public QVBehaviour {
     Q_OBJECT
     QML_ELEMENT
 public:
-    void SetIsNewStudy(bool isNewStudy) { studyNameUI->SetInteractable(isNewStudy); }
+    void SetIsNewStudy(bool isNewStudy);
     void SetStudy(std::shared_ptr<Model::Study> value);
 
 protected:

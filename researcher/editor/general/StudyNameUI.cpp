@@ -22,6 +22,13 @@ void StudyNameUI::SetFinalText(const QString& text) {
     SetInteractable(false);
 }
 
+void StudyNameUI::SetInteractable(bool value) {
+    HideFocus();
+    input->SetInteractable(value);
+    if (!value)
+        input->ShowFocusUnderline();
+}
+
 void StudyNameUI::InputOnValueChangedListener(const QString& text) {
     if (StringExtensions::IsValidDomain(text)) {
         progress->SetState(ProgressState::WAITING);

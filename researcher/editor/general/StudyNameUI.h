@@ -18,7 +18,8 @@ public:
     /// Shows the id for good: nothing is checked or reported from now on.
     void SetFinalText(const QString& text);
     bool Interactable() const { return input->IsInteractable(); }
-    void SetInteractable(bool value) { input->SetInteractable(value); }
+    /// Read-only, the field keeps its focus underline.
+    void SetInteractable(bool value);
     void ShowFocus() { input->ShowFocus(); }
     void HideFocus() { input->HideFocus(); }
 

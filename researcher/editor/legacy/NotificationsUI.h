@@ -11,7 +11,9 @@ class NotificationsUI : public NotificationTimesUI {
     QML_ELEMENT
 public:
     void SetSchedule(const std::shared_ptr<Model::Schedule>& schedule) {
-        SetTimes({schedule, &schedule->notifications});
+        if (!schedule->notifications)
+            schedule->notifications.emplace();
+        SetTimes({schedule, &*schedule->notifications});
     }
 };
 

@@ -51,7 +51,6 @@ private:
     void CopyPasswordToClipboard(Row row);
     void ShowDeviceTooltipForParticipant(Row row, QQuickItem* anchor);
     void SyncParticipant(Row row);
-    void ReleaseFromDevice(const QString& pid, Callback<const Failure&> done);
     void S3SyncParticipant(Row row);
     void ConfirmS3DeleteParticipant(Row row);
     void S3DeleteParticipant(const QString& pid, QPointer<MicroOpProgressSpinner> button);

@@ -24,6 +24,7 @@
 #include "ui/menu/SlideMenu.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 #include "ui/progress/ParticipantSyncProgress.h"
+#include "ui/toasts/Toast.h"
 #include "ui/toasts/ToolTip.h"
 
 #include <QFileInfo>
@@ -50,6 +51,30 @@ bool Begin(MicroOpProgressSpinner* button) {
     const bool isFree = button->State() != WAITING;
     button->SetState(WAITING);
     return isFree;
+}
+
+/// A file that fails is reported twice, the second time without its cause: only the first report counts.
+std::function<void(int, const Failure&)> FirstReport(std::function<void(int, const Failure&)> report) {
+    return [report = std::move(report), reported = std::make_shared<bool>(false)](int files,
+                                                                                  const Failure& error) {
+        if (!std::exchange(*reported, true))
+            report(files, error);
+    };
+}
+
+// The backend lets go first: a participant who is locked to this device but not on it is in neither list.
+void ReleaseFromDevice(SyncManager* sync, LocalParticipantSession* login, const Callback<>& renderMenu,
+                       const QString& pid, const Callback<const Failure&>& done) {
+    const auto forget = [=] {
+        if (login->CurrentParticipant() && login->CurrentParticipant()->pid == pid) {
+            login->LogoutCurrentParticipant(true);
+            renderMenu();
+        }
+        Store::DeleteResource(Store::PARTICIPANT, pid);
+        Store::DeleteResource(Store::PARTICIPANTPROGRESSRECORD, pid);
+    };
+    const auto released = [=](const Failure& error) { done(error ? error : TryLocalData(forget)); };
+    sync->LogoutParticipant(pid, {sync, released});
 }
 
 /// Changes only the family: the stored record may be newer than the listed one.
@@ -102,30 +127,18 @@ void ParticipantUI::SyncParticipant(Row row) {
         return context.sync->DownloadParticipant(pid, true,
                                                  {this, [done](const Failure& error, auto) { done(error); }});
 
+    // Held by the synchroniser, so that the device lets go of the participant even when the editor has
+    // been closed during the upload.
     const auto showProgress = RingsOf(button);
-    const auto uploaded = [=, this](int, const Failure& error) {
+    const Callback<> renderMenu(context.slideMenu, &SlideMenu::Render);
+    const auto uploaded = [=, sync = context.sync,
+                           login = context.session->participantSession](int, const Failure& error) {
         if (error)
             return done(error);
         showProgress({}, 100, 100, {});
-        ReleaseFromDevice(pid, done);
+        ReleaseFromDevice(sync, login, renderMenu, pid, done);
     };
-    context.sync->UploadParticipant(pid, showProgress, {this, uploaded});
-}
-
-// The backend lets go first: a participant who is locked to this device but not on it is in neither list.
-// The device follows even when the editor has been closed in between.
-void ParticipantUI::ReleaseFromDevice(const QString& pid, Callback<const Failure&> done) {
-    const Callback<> renderMenu(context.slideMenu, &SlideMenu::Render);
-    const auto forget = [pid, renderMenu, login = context.session->participantSession] {
-        if (login->CurrentParticipant() && login->CurrentParticipant()->pid == pid) {
-            login->LogoutCurrentParticipant(true);
-            renderMenu();
-        }
-        Store::DeleteResource(Store::PARTICIPANT, pid);
-        Store::DeleteResource(Store::PARTICIPANTPROGRESSRECORD, pid);
-    };
-    const auto released = [=](const Failure& error) { done(error ? error : TryLocalData(forget)); };
-    context.sync->LogoutParticipant(pid, {context.sync, released});
+    context.sync->UploadParticipant(pid, showProgress, {context.sync, FirstReport(uploaded)});
 }
 
 void ParticipantUI::S3SyncParticipant(Row row) {
@@ -141,7 +154,8 @@ void ParticipantUI::S3SyncParticipant(Row row) {
             context.PostToast("NothingToDownload");
         emit OnS3Sync(error);
     };
-    context.sync->DownloadParticipantS3Files(row->participant->pid, showProgress, {this, downloaded});
+    context.sync->DownloadParticipantS3Files(row->participant->pid, showProgress,
+                                             {this, FirstReport(downloaded)});
 }
 
 void ParticipantUI::ConfirmS3DeleteParticipant(Row row) {
@@ -205,7 +219,8 @@ void ParticipantUI::WriteReport(const QString& pid, const Model::Study& study,
                                 const Model::BlockEndItems& records) {
     const QString path =
         ProgressTracking::Evaluator::ExportSessionProgressionReport(pid, *study.DefaultSchedule(), records);
-    ShowToast(context.toast, "Participants.ReportSaved", {QFileInfo(path).fileName()}, 4);
+    context.toast->SetMessage(QFileInfo(path).fileName());
+    context.toast->Show(4);
 }
 
 void ParticipantUI::HandleFamilyValueChange(Row row, int family, const QString& relationship) {

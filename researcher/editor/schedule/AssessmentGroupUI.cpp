@@ -74,10 +74,29 @@ void AssessmentGroupUI::DidChooseOption(int option) {
         return;
     }
     group->scheduleOption = option;
-    const bool needsNumber = option == AssessmentGroup::AfterXTrainingSessions;
-    FadeTo(scheduleAfterXSessions->Item(), needsNumber);
-    if (needsNumber) // once the closing list has let go of the keyboard
-        Invoke(0.1, [this] { scheduleAfterXSessions->ShowFocus(); });
+    if (option == AssessmentGroup::AfterXTrainingSessions)
+        sessionsActivation = StartRoutine(ActivateInputForSchedulingSessions());
+    else
+        DeActivateInputForSchedulingSessions();
+}
+
+Routine AssessmentGroupUI::ActivateInputForSchedulingSessions() {
+    QQuickItem* field = scheduleAfterXSessions->Item();
+    ExtensionMethods::KillAnimation(field);
+    ExtensionMethods::Hide(field);
+    SetActive(field, true);
+    co_await WaitForSeconds(0.1); // the closing list lets go of the keyboard
+    ExtensionMethods::FadeIn(field);
+    scheduleAfterXSessions->ShowFocus();
+}
+
+void AssessmentGroupUI::DeActivateInputForSchedulingSessions() {
+    sessionsActivation.Stop();
+    if (!IsActive(scheduleAfterXSessions->Item()))
+        return;
+    scheduleAfterXSessions->HideFocus();
+    ExtensionMethods::FadeOut(scheduleAfterXSessions->Item(),
+                              {.deactivateOnCompletion = true, .killCurrentAnimation = true});
 }
 
 void AssessmentGroupUI::DidTypeSessions(const QString& text) {

@@ -35,6 +35,8 @@ private:
     void DidChooseOption(int option);
     void DidTypeSessions(const QString& text);
     void RenderScheduleAfterXSessionsIntegrity();
+    Routine ActivateInputForSchedulingSessions();
+    void DeActivateInputForSchedulingSessions();
     Routine AddAssessmentForOption(QString name);
     void AddAssessment(const std::shared_ptr<Model::Assessment>& assessment);
 
@@ -44,6 +46,7 @@ private:
     QQuickItem* set = nullptr;
     Dropdown schedulingOption;
     Toggle enforceSequence;
+    RoutineHandle sessionsActivation;
 };
 
 } // namespace ResearcherUI
