@@ -91,9 +91,12 @@ private:
 
     void FillRecord(Slot record, const Graph::Object& object) {
         const Graph::Class& stored = graph.ClassOf(object);
-        if (!IsNamed(stored.name, record.type->name))
-            throw Error(Format("The record stream holds a {0} where a {1} belongs.", Text(stored.name),
-                               Text(record.type->name)));
+        if (namedClasses.value(object.classIndex) != record.type) {
+            if (!IsNamed(stored.name, record.type->name))
+                throw Error(Format("The record stream holds a {0} where a {1} belongs.", Text(stored.name),
+                                   Text(record.type->name)));
+            namedClasses.insert(object.classIndex, record.type);
+        }
 
         record.type->beforeReading(record.address);
         const Records::FieldList fields(record);
@@ -116,6 +119,7 @@ private:
     const Graph& graph;
     qsizetype budget; ///< values left to build; shared objects could otherwise multiply at every level
     QHash<const char*, QString> texts;
+    QHash<size_t, const Records::Type*> namedClasses; ///< the record that each class was found to be
 };
 
 } // namespace
