@@ -10,6 +10,8 @@ using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
+[assembly: AssemblyVersion("0.0.0.0")]
+
 namespace Model {
 
 [Serializable] public class StringSet { public string wrapperName; public string[] values; public string type; }
