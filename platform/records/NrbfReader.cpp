@@ -8,6 +8,42 @@ using Records::Slot;
 namespace Nrbf {
 namespace {
 
+/// Whether the bracket at `i` opens the type arguments of a generic class, as in "List`1[".
+bool OpensArguments(std::string_view name, size_t i) {
+    const size_t start = i > 0 ? name.find_last_not_of("0123456789", i - 1) : name.npos;
+    return start != name.npos && start < i - 1 && name[start] == '`';
+}
+
+/// A class name without the assemblies of its type arguments, which earlier versions named only for records:
+/// "List`1[[Model.Site, Scripts, ...]]" becomes "List`1[[Model.Site]]".
+std::string WithoutAssemblies(std::string_view name) {
+    enum Bracket { Arguments, Argument, Rank };
+    std::vector<Bracket> open;
+    std::string bare;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '[') {
+            open.push_back(!open.empty() && open.back() == Arguments ? Argument
+                           : OpensArguments(name, i)                 ? Arguments
+                                                                     : Rank);
+        } else if (c == ']' && !open.empty()) {
+            open.pop_back();
+        } else if (c == ',' && !open.empty() && open.back() == Argument) {
+            const size_t close = name.find(']', i); // an assembly's name holds no bracket
+            if (close == name.npos)
+                break;
+            i = close - 1;
+            continue;
+        }
+        bare += c;
+    }
+    return bare;
+}
+
+bool IsNamed(std::string_view stored, std::string_view name) {
+    return stored == name || WithoutAssemblies(stored) == WithoutAssemblies(name);
+}
+
 /// Fills records from a graph. It walks the record's own type, so a cycle in the stream cannot trap it.
 class Builder {
 public:
@@ -55,8 +91,12 @@ private:
 
     void FillRecord(Slot record, const Graph::Object& object) {
         const Graph::Class& stored = graph.ClassOf(object);
-        if (stored.name != record.type->name)
-            throw Error(Format("The record stream does not hold a {0}.", Text(record.type->name)));
+        if (namedClasses.value(object.classIndex) != record.type) {
+            if (!IsNamed(stored.name, record.type->name))
+                throw Error(Format("The record stream holds a {0} where a {1} belongs.", Text(stored.name),
+                                   Text(record.type->name)));
+            namedClasses.insert(object.classIndex, record.type);
+        }
 
         record.type->beforeReading(record.address);
         const Records::FieldList fields(record);
@@ -79,6 +119,7 @@ private:
     const Graph& graph;
     qsizetype budget; ///< values left to build; shared objects could otherwise multiply at every level
     QHash<const char*, QString> texts;
+    QHash<size_t, const Records::Type*> namedClasses; ///< the record that each class was found to be
 };
 
 } // namespace

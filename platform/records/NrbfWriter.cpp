@@ -146,6 +146,8 @@ private:
     }
 
     void PutString(const QString& text) {
+        if (text.isNull())
+            return Put(RecordType::ObjectNull);
         if (const int id = textIds.value(text))
             return PutReference(id);
         textIds[text] = ++lastId;

@@ -30,13 +30,15 @@ std::string ClassName(const Type& type) {
 }
 
 std::string GenericName(std::string_view name, std::initializer_list<const Type*> arguments) {
+    const auto library = [](const Type* type) {
+        while (type->Bare().kind == Kind::List)
+            type = type->Bare().element;
+        return type->Bare().kind == Kind::Record ? LibraryName : SystemLibraryName;
+    };
     std::string list;
-    for (const Type* argument : arguments) {
-        list += (list.empty() ? "[" : ",[") + ClassName(*argument);
-        if (argument->Bare().kind == Kind::Record)
-            list += ", " + std::string(LibraryName);
-        list += ']';
-    }
+    for (const Type* argument : arguments)
+        list +=
+            (list.empty() ? "[" : ",[") + ClassName(*argument) + ", " + std::string(library(argument)) + ']';
     return std::string(name) + '`' + std::to_string(arguments.size()) + '[' + list + ']';
 }
 

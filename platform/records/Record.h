@@ -87,10 +87,14 @@ public:
 /// The library that stored records say their classes belong to.
 inline constexpr std::string_view LibraryName =
     "Scripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+/// The library of texts, numbers and flags, which a type argument names.
+inline constexpr std::string_view SystemLibraryName =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 /// The stored class name of a type; a list's ends in "[]".
 std::string ClassName(const Type& type);
-/// The stored class name of an instance of a class template.
+/// The stored class name of an instance of a class template; each argument names its library, as a list's
+/// is that of its elements.
 std::string GenericName(std::string_view name, std::initializer_list<const Type*> arguments);
 
 namespace Detail {

@@ -34,8 +34,9 @@ TEST_F(Storage, ARecordOfAnIndependentWriterIsReadAndWrittenByteForByte) {
     const Item expected(PID, "", "Breathe", 1, 3, 2, "2024-03-05T21:07:44Z", QList<int>{1}, "");
     EXPECT_EQ(Nrbf::FromBytes<Item>(foreign), expected);
     EXPECT_EQ(Nrbf::ToBytes(expected), foreign);
-    EXPECT_EQ(ErrorOf([&] { Nrbf::FromBytes<Participant>(foreign); }),
-              "The record stream does not hold a Model.Participant.");
+    EXPECT_EQ(
+        ErrorOf([&] { Nrbf::FromBytes<Participant>(foreign); }),
+        "The record stream holds a Model.ParticipantProgressBlockEndItem where a Model.Participant belongs.");
 }
 
 TEST_F(Storage, AStudySurvivesItsEncryptedFile) {
