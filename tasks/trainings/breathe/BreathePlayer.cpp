@@ -34,7 +34,7 @@ void BreathePlayer::StartGame() {
     state = State::Input;
     breathStartTime = Loop::FixedTime();
     if (!range.HasAverage())
-        range.WriteMarkers(*marker, playerIndex);
+        range.UpdateBreathRange(*marker, playerIndex);
     SetActive(responsePanel, true);
     TurnOnBreathTimer();
 }
@@ -106,7 +106,7 @@ Routine BreathePlayer::ShowReward(BreatheResponseEvaluation verdict, AfterFeedba
     co_await EndOfFrame();
     marker->Write(CodeFor(verdict));
     if (range.TakeAverage())
-        range.WriteMarkers(*marker, playerIndex);
+        range.UpdateBreathRange(*marker, playerIndex);
 
     state = next == AfterFeedback::Pause ? State::Pause : State::Input;
     if (next == AfterFeedback::EndBlock)
