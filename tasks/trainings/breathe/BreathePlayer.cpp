@@ -85,10 +85,10 @@ void BreathePlayer::RecordBreath(bool didTap) {
     controller->DidRecordBreath();
 
     if (controller->IsBlockComplete()) {
-        StartRoutine(ShowReward(verdict, AfterFeedback::EndBlock));
+        StartRoutine(ShowReward(verdict, AfterFeedback::CallEndBlockOnCompletion));
     } else if (!didTap && ++nonResponses >= MAX_NON_RESPONSES) {
         nonResponses = 0;
-        StartRoutine(ShowReward(verdict, AfterFeedback::Pause));
+        StartRoutine(ShowReward(verdict, AfterFeedback::PauseOnCompletion));
     } else {
         StartRoutine(ShowReward(verdict, AfterFeedback::GoOn));
         TurnOnBreathTimer();
@@ -108,10 +108,10 @@ Routine BreathePlayer::ShowReward(BreatheResponseEvaluation verdict, AfterFeedba
     if (range.TakeAverage())
         range.UpdateBreathRange(*marker, playerIndex);
 
-    state = next == AfterFeedback::Pause ? State::Pause : State::Input;
-    if (next == AfterFeedback::EndBlock)
+    state = next == AfterFeedback::PauseOnCompletion ? State::Pause : State::Input;
+    if (next == AfterFeedback::CallEndBlockOnCompletion)
         controller->EndBlock();
-    else if (next == AfterFeedback::Pause)
+    else if (next == AfterFeedback::PauseOnCompletion)
         controller->DidTapPause();
 }
 
