@@ -151,7 +151,7 @@ void Relax::EndBlock() {
         progressBar->SetProgress(100);
     closingText.SetKey(IsTimeUp() ? "RelaxTrainingComplete" : "String.Empty");
     SaveRound();
-    ShowRoundResults(level, {{breathePerformance, ComputeLevelMetrics().Accuracy()}});
+    TransitionToProgressReport(level, {{breathePerformance, ComputeLevelMetrics().Accuracy()}});
 }
 
 AccuracyMetrics Relax::ComputeLevelMetrics() const {
