@@ -3,8 +3,9 @@
 #include "platform/loop/Tween.h"
 
 namespace {
-constexpr double START_DELAY = 0.15, PUNCH_TIME = 0.3, PUNCH_MAGNITUDE = 0.2;
-constexpr int VIBRATO = 10;
+constexpr double START_DELAY = 0.15;
+constexpr double punchTime = 0.3, punchMagnitude = 0.2;
+constexpr int vibrato = 10;
 } // namespace
 
 void Confetti::Play() {
@@ -15,5 +16,5 @@ void Confetti::Play() {
 }
 
 void Confetti::PunchTransform() {
-    Tween::PunchScale(Item(), {{PUNCH_MAGNITUDE, PUNCH_MAGNITUDE}, VIBRATO}, PUNCH_TIME);
+    Tween::PunchScale(Item(), {{punchMagnitude, punchMagnitude}, vibrato}, punchTime);
 }

@@ -3,7 +3,7 @@
 #include "core/util/MathUtils.h"
 #include "platform/base/Clock.h"
 
-void IMarkerInlet::Process(int marker, double timestamp) {
-    const double previous = std::exchange(prevTimeStamp, timestamp).value_or(timestamp);
-    emit OnData({marker, MathUtils::ToMilliSeconds(timestamp - previous), timestamp, Clock::Get().Wall()});
+void IMarkerInlet::Process(int marker, double timeStamp) {
+    const double previous = std::exchange(prevTimeStamp, timeStamp).value_or(timeStamp);
+    emit OnData({marker, MathUtils::ToMilliSeconds(timeStamp - previous), timeStamp, Clock::Get().Wall()});
 }

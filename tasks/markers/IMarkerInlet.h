@@ -17,7 +17,7 @@ signals:
     void OnData(const MarkerRow& row);
 
 protected:
-    void Process(int marker, double timestamp);
+    void Process(int marker, double timeStamp);
 
 private:
     std::optional<double> prevTimeStamp;

@@ -4,7 +4,7 @@
 
 void LSLMarkerStream::CreateStreamWithName(const QString& name) {
     try {
-        lslOutlet.emplace(Lsl::StreamInfo(name, "Markers", /*channels*/ 1, /*irregular rate*/ 0, name));
+        lslOutlet.emplace(Lsl::StreamInfo(name, lslStreamType, lslChannelCount, /*irregular rate*/ 0, name));
         Write(-1);
     } catch (const Error& error) {
         Log::Warning(error.what());

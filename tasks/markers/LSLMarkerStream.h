@@ -7,6 +7,9 @@
 class LSLMarkerStream : public IMarkerStream {
     Q_OBJECT
 public:
+    static constexpr auto lslStreamType = "Markers";
+    static constexpr int lslChannelCount = 1;
+
     bool IsReady() const override { return lslOutlet.has_value(); }
     /// Without the library it logs why and stays unready.
     void CreateStreamWithName(const QString& name) override;

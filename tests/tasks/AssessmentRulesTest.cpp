@@ -105,6 +105,6 @@ TEST(LostStarPractice, FindsTheNumberOfStars) {
         SpanFinder span;
         for (size_t i = 0; i < trials.size(); ++i)
             ASSERT_EQ(span.Process(trials[i] == '+'), i + 1 < trials.size()) << trials << " at " << i;
-        EXPECT_EQ(span.Threshold(), stars) << trials;
+        EXPECT_EQ(span.CurrentThreshold(), stars) << trials;
     }
 }

@@ -11,7 +11,7 @@ using LSL = FaceOffConfig::LSL;
 using Schedule = FaceOffConfig::Schedule;
 using WaitFor = FaceOffConfig::WaitFor;
 
-const ResponseWindowMonitor::Rules STAIRCASE{
+const ResponseWindowMonitor::Rules ResponseWindowConstants{
     .initial = MathUtils::ToMilliSeconds(FaceOffIIConfig::WaitFor::RESPONSE_WINDOW),
     .dec = -33,
     .inc = 100,
@@ -69,7 +69,7 @@ void FaceOff::ResetBlock() {
     trialCount = isPracticing ? Schedule::PRACTICE_TRIALS : Schedule::TRIALS_PER_BLOCK;
     stimDice = GenerateStims(blockIndex);
     if (IsAdaptiveBlock())
-        responseMonitor.emplace(STAIRCASE);
+        responseMonitor.emplace(ResponseWindowConstants);
 }
 
 Dice<FaceOff::Stim> FaceOff::GenerateStims(int block) const {

@@ -6,6 +6,9 @@
 
 namespace Reporting::TrialSummary {
 
+/// `arrow` is its `probe`, and `responseWindow` its `window`.
+using FaceOffRow = TimedRow;
+
 class FaceOff : public ProbeTrialSummary {
 public:
     using LSL = FaceOffConfig::LSL;

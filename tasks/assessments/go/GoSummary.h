@@ -8,6 +8,11 @@
 
 namespace Reporting::TrialSummary {
 
+/// Go Green leaves `probe` and `window` unset.
+using GoGreenRow = TimedRow;
+/// `responseWindow` is its `window`.
+using GoWaitRow = TimedRow;
+
 class GoGreen : public TimedTrialSummary {
 public:
     explicit GoGreen(const TaskRun& run)

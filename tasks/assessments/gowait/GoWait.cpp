@@ -14,7 +14,7 @@ constexpr int ADAPTIVE_SHUFFLE_SIZE = 20;
 constexpr int TWO_SMILEYS_BELOW_MS = 400;
 constexpr int MISSED_TARGET_WEIGHT = 2;
 
-const ResponseWindowMonitor::Rules STAIRCASE{
+const ResponseWindowMonitor::Rules ResponseWindowConstants{
     .initial = ToMilliSeconds(WaitFor::TARGET_RESPONSE_WINDOW),
     .dec = -33,
     .inc = 100,
@@ -48,7 +48,7 @@ void GoWait::ResetBlock() {
         DealBlock<GoWaitConfig::Schedule>();
         return;
     }
-    responseMonitor.emplace(STAIRCASE);
+    responseMonitor.emplace(ResponseWindowConstants);
     stimDice = Dice(deck.GenerateBlockStims(ADAPTIVE_SHUFFLE_SIZE / 2, ADAPTIVE_SHUFFLE_SIZE / 2));
 }
 
@@ -62,7 +62,8 @@ RoutineOf<GoWait::Trial> GoWait::PlayTrial() {
         WriteWindow(targetResponseWindow);
         co_await WaitForResponse(targetResponseWindow / 1000.0 - WaitFor::STIM_ON);
     } else {
-        WriteWindow(ToMilliSeconds(WaitFor::NON_TARGET_RESPONSE_WINDOW));
+        const int nonTargetResponseWindow = ToMilliSeconds(WaitFor::NON_TARGET_RESPONSE_WINDOW);
+        WriteWindow(nonTargetResponseWindow);
         co_await WaitOutTheFlash();
     }
     if (!co_await CloseResponses(isTarget ? MISSED_TARGET_WEIGHT : 0))

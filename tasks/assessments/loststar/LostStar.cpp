@@ -17,7 +17,7 @@ constexpr int MAX_TRIALS = 48;   ///< of the adaptive block
 constexpr int MISS_WEIGHT = 2;
 
 // It moves the memory delay, which is harder the longer it is.
-const ResponseWindowMonitor::Rules STAIRCASE{
+const ResponseWindowMonitor::Rules ResponseWindowConstants{
     .initial = MathUtils::ToMilliSeconds(LostStarIIConfig::WaitFor::BLANK_MEMORY_WINDOW),
     .dec = 900,
     .inc = -300,
@@ -47,8 +47,8 @@ void LostStar::ResetBlock() {
                  : variation == 1 ? Schedule::TRIALS_PER_BLOCK
                                   : MAX_TRIALS;
     if (IsAdaptiveBlock())
-        responseMonitor.emplace(STAIRCASE);
-    span = SpanFinder(span.Threshold());
+        responseMonitor.emplace(ResponseWindowConstants);
+    span = SpanFinder(span.CurrentThreshold());
     const int half = (IsAdaptiveBlock() ? SHUFFLE_SIZE : trialCount) / 2;
     stimDice = Dice(QList<Response>(half, Response::Yes) + QList<Response>(half, Response::No));
     ComponentExtensions::SetLocalizedText(instructionText, isPracticing ? "LostStarInstructionsPractice"
@@ -69,7 +69,7 @@ RoutineOf<LostStar::Trial> LostStar::PlayTrial() {
     const int blankMemoryWindow = isPracticing ? 0 : ResponseWindowOr(WaitFor::BLANK_MEMORY_WINDOW);
     // The places come shuffled: the first ones light, and any later one is a place that did not.
     const QList<QQuickItem*> places = LinqExtensions::Shuffle(stars);
-    const int lit = span.Threshold();
+    const int lit = span.CurrentThreshold();
 
     co_await ShowCue(WaitFor::CUE_ON);
     co_await EndOfFrame();

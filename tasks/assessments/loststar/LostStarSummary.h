@@ -6,6 +6,9 @@
 
 namespace Reporting::TrialSummary {
 
+/// `blankMemoryWindow` is its `window`.
+using LostStarRow = TimedRow;
+
 class LostStar : public ProbeTrialSummary {
 public:
     using LSL = LostStarConfig::LSL;

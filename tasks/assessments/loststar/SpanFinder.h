@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 
 /// Lost Star's practice: it finds how many stars the participant can hold. A faultless set of trials adds a
 /// star. A set with an error is repeated, and an error in the repeat takes a star away and ends the search.
@@ -10,31 +9,33 @@ public:
     static constexpr int MAXTHRESHOLD = 8;
     static constexpr int SET_SIZE = 4;
 
-    explicit SpanFinder(int threshold = 1) : threshold(threshold) {}
+    /// `practiceThreshold`: the N that the last practice of this visit reached.
+    explicit SpanFinder(int practiceThreshold = 1) : currentThreshold(practiceThreshold) {}
 
-    int Threshold() const { return threshold; }
+    int CurrentThreshold() const { return currentThreshold; }
     bool IsAtStartOfSet() const { return trialsInSet == SET_SIZE; }
 
     /// False when this trial ends the search.
     bool Process(bool accurate) {
-        hasError |= !accurate;
-        if (hasError && isRepeat) {
-            threshold = std::max(1, threshold - 1);
+        errorsInThisSet += !accurate;
+        if (errorsInThisSet > 0 && levelRepeats > 0) {
+            currentThreshold = std::max(1, currentThreshold - 1);
             return false;
         }
         if (--trialsInSet > 0)
             return true;
-        if (!hasError && threshold == MAXTHRESHOLD)
+        if (errorsInThisSet == 0 && currentThreshold == MAXTHRESHOLD)
             return false;
-        threshold += !hasError;
-        isRepeat = std::exchange(hasError, false);
+        currentThreshold += errorsInThisSet == 0;
+        levelRepeats = errorsInThisSet > 0 ? 1 : 0;
+        errorsInThisSet = 0;
         trialsInSet = SET_SIZE;
         return true;
     }
 
 private:
-    int threshold;
+    int currentThreshold;
     int trialsInSet = SET_SIZE; ///< still to play
-    bool hasError = false;
-    bool isRepeat = false;
+    int errorsInThisSet = 0;
+    int levelRepeats = 0; ///< 1 while a set with an error is being played again
 };

@@ -90,8 +90,8 @@ RoutineOf<LuckyDoor::Trial> LuckyDoor::PlayTrial() {
     co_await WaitForSecondsOrPause(BEFORE_CHOICE_SHOWS);
 
     SetActive(cue, false);
-    choice->SetText(ToText(chosenDoor + 1));
-    co_await Present(choice->Item(), LSL::CHOICE_DOOR_1 + chosenDoor, WaitFor::BET_CHOICE_ON);
+    choice->SetText(ToText(choiceDisplayCode - LSL::CHOICE_DOOR_1 + 1));
+    co_await Present(choice->Item(), choiceDisplayCode, WaitFor::BET_CHOICE_ON);
 
     const bool isLoss = scoreForThisTrial < 0;
     lastFeedback = isLoss ? LastFeedback::Negative : LastFeedback::Positive;
@@ -124,12 +124,18 @@ void LuckyDoor::HandleResponseKeys() {
 }
 
 void LuckyDoor::DidTapDoor(int index) {
-    if (index < 0 || index >= seriesDice.size() || !TakeResponse(TaskConfig::LSL::RESPONSE_LEFT + index))
+    const int responseCode = TaskConfig::LSL::RESPONSE_LEFT + index;
+    if (index < 0 || index >= seriesDice.size() || !TakeResponse(responseCode))
         return;
-    chosenDoor = index;
-    scoreForThisTrial = seriesDice[index].Next();
+    choiceDisplayCode = LSL::CHOICE_DOOR_1 + index;
+    LogResponse(responseCode);
+}
+
+void LuckyDoor::LogResponse(int responseCode) {
+    Dice<int>& series = seriesDice[responseCode - TaskConfig::LSL::RESPONSE_LEFT];
+    scoreForThisTrial = series.Next();
     cumulative += scoreForThisTrial;
-    marker->Write(LSL::seriesCodes[seriesDice[index].Name()]);
+    marker->Write(LSL::seriesCodes[series.Name()]);
     marker->Write(scoreForThisTrial);
 }
 

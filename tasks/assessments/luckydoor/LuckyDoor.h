@@ -31,6 +31,8 @@ private:
     void AssignSeriesForBlock(int block);
     /// Shows `element` alone, marks its onset and holds it.
     Routine Present(QQuickItem* element, int code, double seconds);
+    /// After `TakeResponse` has marked the choice: draws the door's payoff and marks its series and value.
+    void LogResponse(int responseCode);
     void ShowWinnings();
 
     QQuickItem *stim = nullptr, *response = nullptr, *coinTally = nullptr, *finalCoinTally = nullptr;
@@ -39,7 +41,7 @@ private:
 
     std::optional<Payoffs> payoffs;
     QList<Dice<int>> seriesDice; ///< by door, each named after its column
-    int chosenDoor = 0;
+    int choiceDisplayCode = 0;   ///< the marker of the chosen door
     int scoreForThisTrial = 0;
     qint64 cumulative = 0;
     LastFeedback lastFeedback = LastFeedback::Nil;

@@ -5,6 +5,9 @@
 
 namespace Reporting::TrialSummary {
 
+/// The choice, its series and its value are the writer's own, since they come after the response.
+using LuckyDoorRow = RowBase;
+
 /// A choice writes its door, its series and its payoff as three markers; the line follows when the door
 /// shows.
 class LuckyDoor : public TrialSummary {
@@ -18,7 +21,7 @@ private:
     void FoldBeforeResponse(const MarkerRow& marker);
 
     State state = State::EXPECTS_RESPONSE;
-    RowBase row;
+    LuckyDoorRow row;
     QString series;
     int value = 0;
     qint64 cumulative = 0;

@@ -57,7 +57,7 @@ Payoffs::Payoffs(const QList<int>& configuredOrder) {
 }
 
 QString Payoffs::SeriesFilePathForIndex(int number, const QString& folder) {
-    return Format("{0}/{1}/{2}{3}.csv", Device::Get().DataFolder(), folder, "payoffs", number);
+    return Format("{0}/{1}/{2}{3}.csv", Device::Get().DataFolder(), folder, seriesFileName, number);
 }
 
 Payoffs::Series Payoffs::MoveOrCreatePayoffsFile(int number) {
@@ -74,7 +74,7 @@ Payoffs::Series Payoffs::MoveOrCreatePayoffsFile(int number) {
         Log::Warning("{0} cannot be used, so the shipped series is: {1}", own, error.what());
     }
 
-    const QString shipped = CSV::LoadTextFromResource(Format("LuckyDoor/{0}{1}", "payoffs", number));
+    const QString shipped = CSV::LoadTextFromResource(Format("LuckyDoor/{0}{1}", seriesFileName, number));
     try {
         CSV::Write(inUse, shipped);
     } catch (const Error& error) {

@@ -8,6 +8,8 @@
 class Payoffs {
 public:
     static constexpr int SERIES_FILE_COUNT = 2;
+    /// The stem of the files' and the shipped texts' names.
+    static constexpr auto seriesFileName = "payoffs";
     /// Whole coins, by the column names "RareL" and "RareG".
     using Series = QMap<QString, QList<int>>;
 

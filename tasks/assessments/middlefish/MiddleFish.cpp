@@ -15,7 +15,7 @@ using WaitFor = MiddleFishConfig::WaitFor;
 constexpr int STIM_TYPES = 8;
 constexpr int SHUFFLE_SIZE = 16; ///< of the adaptive block's deck
 
-const ResponseWindowMonitor::Rules STAIRCASE{
+const ResponseWindowMonitor::Rules ResponseWindowConstants{
     .initial = MathUtils::ToMilliSeconds(MiddleFishIIConfig::WaitFor::RESPONSE_WINDOW),
     .dec = -33,
     .inc = 100,
@@ -55,7 +55,7 @@ void MiddleFish::ResetBlock() {
     trialCount = isPracticing ? Schedule::PRACTICE_TRIALS : Schedule::TRIALS_PER_BLOCK;
     stimDice = GenerateStims(IsAdaptiveBlock() ? SHUFFLE_SIZE : trialCount);
     if (IsAdaptiveBlock())
-        responseMonitor.emplace(STAIRCASE);
+        responseMonitor.emplace(ResponseWindowConstants);
 }
 
 Dice<int> MiddleFish::GenerateStims(int count) const {

@@ -6,6 +6,9 @@
 
 namespace Reporting::TrialSummary {
 
+/// `responseWindow` is its `window`.
+using MiddleFishRow = TimedRow;
+
 class MiddleFish : public TimedTrialSummary {
 public:
     explicit MiddleFish(const TaskRun& run)

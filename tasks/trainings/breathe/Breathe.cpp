@@ -198,7 +198,7 @@ void Breathe::RevealComplete() {
     }
     if (averagePerformancePanel)
         gauges.append({averagePerformancePanel, meanFocus});
-    ShowRoundResults(finishedRoundAtLevel, gauges);
+    TransitionToProgressReport(finishedRoundAtLevel, gauges);
 }
 
 void Breathe::EndGame() {

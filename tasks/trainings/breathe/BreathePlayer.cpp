@@ -34,7 +34,7 @@ void BreathePlayer::StartGame() {
     state = State::Input;
     breathStartTime = Loop::FixedTime();
     if (!range.HasAverage())
-        range.WriteMarkers(*marker, playerIndex);
+        range.UpdateBreathRange(*marker, playerIndex);
     SetActive(responsePanel, true);
     TurnOnBreathTimer();
 }
@@ -85,10 +85,10 @@ void BreathePlayer::RecordBreath(bool didTap) {
     controller->DidRecordBreath();
 
     if (controller->IsBlockComplete()) {
-        StartRoutine(ShowReward(verdict, AfterFeedback::EndBlock));
+        StartRoutine(ShowReward(verdict, AfterFeedback::CallEndBlockOnCompletion));
     } else if (!didTap && ++nonResponses >= MAX_NON_RESPONSES) {
         nonResponses = 0;
-        StartRoutine(ShowReward(verdict, AfterFeedback::Pause));
+        StartRoutine(ShowReward(verdict, AfterFeedback::PauseOnCompletion));
     } else {
         StartRoutine(ShowReward(verdict, AfterFeedback::GoOn));
         TurnOnBreathTimer();
@@ -106,12 +106,12 @@ Routine BreathePlayer::ShowReward(BreatheResponseEvaluation verdict, AfterFeedba
     co_await EndOfFrame();
     marker->Write(CodeFor(verdict));
     if (range.TakeAverage())
-        range.WriteMarkers(*marker, playerIndex);
+        range.UpdateBreathRange(*marker, playerIndex);
 
-    state = next == AfterFeedback::Pause ? State::Pause : State::Input;
-    if (next == AfterFeedback::EndBlock)
+    state = next == AfterFeedback::PauseOnCompletion ? State::Pause : State::Input;
+    if (next == AfterFeedback::CallEndBlockOnCompletion)
         controller->EndBlock();
-    else if (next == AfterFeedback::Pause)
+    else if (next == AfterFeedback::PauseOnCompletion)
         controller->DidTapPause();
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     using State = QVGameBase::State;
-    enum class AfterFeedback { GoOn, Pause, EndBlock };
+    enum class AfterFeedback { GoOn, PauseOnCompletion, CallEndBlockOnCompletion };
 
     void OnFrame() override;
 

@@ -7,22 +7,22 @@
 class TypingTimes {
 public:
     void NoteChange(double now) {
-        gaps << now - prevTime.value_or(now);
+        inputCharTimestamp << now - prevTime.value_or(now);
         prevTime = now;
     }
 
     int TotalMs() const { return SumOfGapsOver(0); }
     /// The gaps that are longer than three standard deviations.
-    int LongGapsMs() const { return SumOfGapsOver(3 * LinqExtensions::StdDev(gaps)); }
+    int LongGapsMs() const { return SumOfGapsOver(3 * LinqExtensions::StdDev(inputCharTimestamp)); }
 
 private:
     int SumOfGapsOver(double seconds) const {
         double sum = 0;
-        for (const double gap : gaps)
+        for (const double gap : inputCharTimestamp)
             sum += gap > seconds ? gap : 0;
         return MathUtils::ToMilliSeconds(sum);
     }
 
-    QList<double> gaps; ///< seconds
+    QList<double> inputCharTimestamp; ///< the gaps, in seconds
     std::optional<double> prevTime;
 };

@@ -47,6 +47,7 @@ Routine Relax::LoadSounds() {
 void Relax::SetupBlock() {
     if (!BeginBlockSetup())
         return;
+    clipDuration = CLIP_SECONDS_PER_LEVEL * level;
     responses.clear();
     blockProgressBar->SetProgress(0);
     instructionText.SetKey(std::exchange(didShowFullInstruction, true) ? "RelaxInstructions"
@@ -107,7 +108,7 @@ Routine Relax::PlaySound() {
     co_await EndOfFrame();
     marker->Write(RelaxConfig::LSL::NATURE_SOUND_ON);
     co_await AudioFade::FadeIn(isPaused, audioSource, FADE_IN_DURATION);
-    co_await WaitForSecondsOrPause(CLIP_SECONDS_PER_LEVEL * level - FADE_IN_DURATION - FADE_OUT_DURATION);
+    co_await WaitForSecondsOrPause(clipDuration - FADE_IN_DURATION - FADE_OUT_DURATION);
     co_await AudioFade::FadeOut(isPaused, audioSource, FADE_OUT_DURATION);
 
     marker->Write(LSL::EVENT_OFF);
@@ -151,7 +152,7 @@ void Relax::EndBlock() {
         progressBar->SetProgress(100);
     closingText.SetKey(IsTimeUp() ? "RelaxTrainingComplete" : "String.Empty");
     SaveRound();
-    ShowRoundResults(level, {{breathePerformance, ComputeLevelMetrics().Accuracy()}});
+    TransitionToProgressReport(level, {{breathePerformance, ComputeLevelMetrics().Accuracy()}});
 }
 
 AccuracyMetrics Relax::ComputeLevelMetrics() const {

@@ -46,6 +46,7 @@ private:
     QQuickItem* visualizerOutline = nullptr;
     BreathePerformance* breathePerformance = nullptr;
 
+    int clipDuration = 0; ///< seconds, by the round's level
     Dice<QString> natureSounds;
     bool didTap = false;           ///< in the running trial
     QList<ResponseType> responses; ///< one per trial of the round

@@ -40,12 +40,14 @@ bool BreathRange::TakeAverage() {
         return false;
     const float mean = std::accumulate(breathTimes.begin(), breathTimes.end(), 0.0f) / breathTimes.size();
     averageBreathTime = mean;
-    minBreathTime = mean - MARGIN * mean;
-    maxBreathTime = mean + MARGIN * mean;
     return true;
 }
 
-void BreathRange::WriteMarkers(MarkerStream& marker, int playerIndex) const {
+void BreathRange::UpdateBreathRange(MarkerStream& marker, int playerIndex) {
+    if (const std::optional<float> mean = averageBreathTime) {
+        minBreathTime = *mean - MARGIN * *mean;
+        maxBreathTime = *mean + MARGIN * *mean;
+    }
     marker.Write(BreatheConfig::LSL::BREATH_RANGE_LOW(playerIndex));
     marker.Write(LimitCode(minBreathTime, 4000));
     marker.Write(BreatheConfig::LSL::BREATH_RANGE_HIGH(playerIndex));

@@ -21,9 +21,11 @@ public:
     /// Keeps the breath for the mean if it is within the range. False for a round's first tap, which only
     /// starts the first breath and is not scored.
     bool Record(float breathTime);
-    /// Narrows the range when enough breaths have been kept. True the one time it does.
+    /// Takes the mean when enough breaths have been kept. True the one time it does; `UpdateBreathRange`
+    /// then narrows the range.
     bool TakeAverage();
-    void WriteMarkers(MarkerStream& marker, int playerIndex) const;
+    /// Sets the range, the level's until there is a mean and around the mean after, and marks it.
+    void UpdateBreathRange(MarkerStream& marker, int playerIndex);
 
     bool HasAverage() const { return averageBreathTime.has_value(); }
     float MaxBreathTime() const { return maxBreathTime; }

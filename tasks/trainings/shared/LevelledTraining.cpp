@@ -65,7 +65,7 @@ void LevelledTraining::SaveRound() {
     SaveBlockEndRecord(record);
 }
 
-void LevelledTraining::ShowRoundResults(int shownLevel, const QList<Gauge>& gauges) {
+void LevelledTraining::TransitionToProgressReport(int shownLevel, const QList<Gauge>& gauges) {
     state = State::ProgressReport;
     const auto showPanel = [this, gauges] {
         ShowPanel(performancePanel);

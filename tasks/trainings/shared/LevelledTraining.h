@@ -44,7 +44,7 @@ protected:
     /// Saves the session's one record when its time is up, and otherwise only reports lost lines.
     void SaveRound();
     /// Fades to the performance screen, where the gauges then count up.
-    void ShowRoundResults(int shownLevel, const QList<Gauge>& gauges);
+    void TransitionToProgressReport(int shownLevel, const QList<Gauge>& gauges);
 
     int secondsPerSession = 0;
     GameTimer blockTimer; ///< the round's; `gameTimer` is the session's

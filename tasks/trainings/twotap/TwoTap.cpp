@@ -44,12 +44,16 @@ void TwoTap::OnStart() {
 void TwoTap::SetupBlock() {
     if (!BeginBlockSetup())
         return;
-    range = BreathRange(RANGE_LEVEL, BREATH_SAMPLES);
-    accuracy.clear();
+    InitializeBreathTimes();
     SetupProgressBar();
     gameTimer.ClearTimer();
     gameTimerPostAveraging.ClearTimer();
     ShowStartScreen();
+}
+
+void TwoTap::InitializeBreathTimes() {
+    range = BreathRange(RANGE_LEVEL, BREATH_SAMPLES);
+    accuracy.clear();
 }
 
 void TwoTap::InitializeLSLInlet() {
@@ -69,7 +73,7 @@ Routine TwoTap::StartGame(int startCode) {
     if (range.HasAverage())
         gameTimerPostAveraging.StartTimer();
     else
-        range.WriteMarkers(*marker, PLAYER);
+        range.UpdateBreathRange(*marker, PLAYER);
     state = State::Input;
     SetActive(responsePanel, true);
     TurnOnChimeTimer();
@@ -116,7 +120,7 @@ void TwoTap::RecordBreath(bool didTap) {
         accuracy << (verdict == WithinRange);
     marker->Write(SkipCodeFor(verdict));
     if (range.TakeAverage()) {
-        range.WriteMarkers(*marker, PLAYER);
+        range.UpdateBreathRange(*marker, PLAYER);
         gameTimerPostAveraging.StartTimer();
     }
     progressBar->SetProgress(MathUtils::Ratio(gameTimer.Time(), SecondsPerBlock()));

@@ -26,6 +26,7 @@ private:
     Routine StartGame(int startCode) override;
 
     int SecondsPerBlock() const;
+    void InitializeBreathTimes();
     void TurnOnChimeTimer();
     void TurnOffChimeTimer() { chimeTimer.Stop(); }
     void RecordBreath(bool didTap);
