@@ -9,17 +9,22 @@
 #include "core/util/Persistence.h"
 
 void DisplaynamesResource::OnStart() {
-    const auto participant = SessionService<LocalParticipantSession>()->CurrentParticipant();
-    if (!participant || TaskConfig::IsDemoParticipant(participant->pid))
+    InitializeSession();
+    if (pid.isEmpty() || TaskConfig::IsDemoParticipant(pid))
         return;
-    pid = participant->pid;
-    resourceFilePath = Persistence::FilePath(
-        Persistence::SYSTEM_DIR, Format("{0}_{1}.dat", RESOURCE_FILENAME_PREFIX, participant->sid()));
-
     if (LoadCachedData())
         FireOnDataReadyEvent();
     if (!CachedDataIsFromCurrentSession() && NetworkUtility::IsUserOnline())
         CallRefreshCachedDataFromRemote();
+}
+
+void DisplaynamesResource::InitializeSession() {
+    const auto participant = SessionService<LocalParticipantSession>()->CurrentParticipant();
+    if (!participant)
+        return;
+    pid = participant->pid;
+    resourceFilePath = Persistence::FilePath(
+        Persistence::SYSTEM_DIR, Format("{0}_{1}.dat", RESOURCE_FILENAME_PREFIX, participant->sid()));
 }
 
 void DisplaynamesResource::CreateDisplayNamesDictionaryForOnDeviceParticipant() {
@@ -54,11 +59,15 @@ Routine DisplaynamesResource::RefreshCachedDataFromRemote() {
 }
 
 void DisplaynamesResource::ProcessData(const Json& answer) {
+    ConvertJSONToLocalObjects(answer);
+    WriteDataToCache();
+    FireOnDataReadyEvent();
+}
+
+void DisplaynamesResource::ConvertJSONToLocalObjects(const Json& answer) {
     if (answer.is_array())
         data.displaynames =
             Model::DisplayNameEntry::ParseReadDisplayNamesForTeamWithMemberPidResponse(answer);
-    WriteDataToCache();
-    FireOnDataReadyEvent();
 }
 
 void DisplaynamesResource::WriteDataToCache() {

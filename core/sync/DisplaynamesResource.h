@@ -42,11 +42,15 @@ protected:
     void OnStart() override;
 
 private:
+    /// Takes the current participant and the cache file of their study.
+    void InitializeSession();
     /// False when the cache is missing or cannot be read.
     bool LoadCachedData();
     bool CachedDataIsFromCurrentSession() const;
     Routine RefreshCachedDataFromRemote();
     void ProcessData(const Json& answer);
+    /// An answer that is no list leaves the names as they are.
+    void ConvertJSONToLocalObjects(const Json& answer);
     void WriteDataToCache();
 
     QString pid;

@@ -47,17 +47,40 @@ void SessionComplete::OnStart() {
 }
 
 void SessionComplete::LogoutParticipant(bool forGood) {
+    if (forGood)
+        HardLogout();
+    else
+        SoftLogout();
+}
+
+void SessionComplete::HardLogout() {
+    LogoutOnDevice(/*forget*/ true);
+    const auto answered = [](const Failure&) { Log::Info("Logged out participant from server"); };
+    sync->LogoutParticipant(pid, {this, answered});
+}
+
+void SessionComplete::SoftLogout() {
+    LogoutOnDevice(/*forget*/ false);
+}
+
+void SessionComplete::LogoutOnDevice(bool forget) {
     // On a full disk the record cannot be stamped; the upload matters all the more then.
-    const auto logOut = [&] { session->participantSession->LogoutCurrentParticipant(/*forget*/ forGood); };
+    const auto logOut = [&] { session->participantSession->LogoutCurrentParticipant(forget); };
     if (TryLocalData(logOut))
         uploadError->ShowMessage("Complete.NotSaved");
-    const auto answered = [](const Failure&) { Log::Info("Logged out participant from server"); };
-    if (forGood)
-        sync->LogoutParticipant(pid, {this, answered});
+}
+
+void SessionComplete::ShowOnlineProgressComponents() {
+    QVBehaviour::FadeIn({uploadingStatus, uploadProgressBar});
+}
+
+void SessionComplete::HideProgressComponents() {
+    for (QQuickItem* part : {uploadingStatus, uploadProgressBar})
+        ExtensionMethods::FadeOut(part, {.killCurrentAnimation = true});
 }
 
 void SessionComplete::UploadDataToServer() {
-    QVBehaviour::FadeIn({uploadingStatus, uploadProgressBar});
+    ShowOnlineProgressComponents();
     OkButton->SetState(ProgressState::WAITING);
     const auto onProgress = [this](const QString&, double, double fileListPercent, const Failure&) {
         GetComponent<ProgressBar>(uploadProgressBar)->SetProgress(fileListPercent);
@@ -67,8 +90,7 @@ void SessionComplete::UploadDataToServer() {
 
 void SessionComplete::DidUpload(int, const Failure& error) {
     OkButton->SetState(ProgressState::NORMAL);
-    for (QQuickItem* part : {uploadingStatus, uploadProgressBar})
-        ExtensionMethods::FadeOut(part, {.killCurrentAnimation = true});
+    HideProgressComponents();
     if (error) {
         Log::Warning("The upload failed: {0}", error->message);
         // After the final session no later upload would make up for it.

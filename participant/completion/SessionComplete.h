@@ -26,6 +26,13 @@ protected:
 private:
     void OkButtonClickHandler();
     void LogoutParticipant(bool forGood);
+    /// Forgets the remembered login, and logs out on the backend too.
+    void HardLogout();
+    /// Keeps the remembered login.
+    void SoftLogout();
+    void LogoutOnDevice(bool forget);
+    void ShowOnlineProgressComponents();
+    void HideProgressComponents();
     void UploadDataToServer();
     void DidUpload(int files, const Failure& error);
 

@@ -64,9 +64,14 @@ Routine Preloader::Init() {
         LoginSyncAndGotoScene(RestoreParticipant());
 }
 
+std::pair<MarkerInlet*, MarkerStream*> Preloader::GetMarketStreams() const {
+    return {SessionService<MarkerInlet>(), SessionService<MarkerStream>()};
+}
+
 Routine Preloader::StartupLSL() {
-    auto* outlet = SessionService<MarkerStream>();
-    auto* inlet = SessionService<MarkerInlet>();
+    const auto streams = GetMarketStreams();
+    MarkerInlet* inlet = streams.first;
+    MarkerStream* outlet = streams.second;
     const auto giveUp = [this](const QString& reason) {
         ExtensionMethods::FadeOut(spinner, {.deactivateOnCompletion = true, .killCurrentAnimation = true});
         AskForAppRestart(reason);

@@ -2,6 +2,8 @@
 
 #include "core/base/APIBehaviour.h"
 
+class MarkerInlet;
+class MarkerStream;
 struct QVException;
 
 /// The start-up screen: proves that markers come back, restores the remembered participant, logs in to the
@@ -20,6 +22,8 @@ protected:
 private:
     void SetupComponents();
     Routine Init();
+    /// The marker inlet and outlet of the "Session" object.
+    std::pair<MarkerInlet*, MarkerStream*> GetMarketStreams() const;
     Routine StartupLSL();
     /// Gives the scene that follows.
     QString RestoreParticipant();

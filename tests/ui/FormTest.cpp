@@ -72,7 +72,7 @@ TEST_F(Form, ErrorsReplaceHintsAndClearBeforeTheNextCheck) {
     EXPECT_EQ(results, QList({false, true}));
     EXPECT_EQ(id->Text(), "a");
     EXPECT_EQ(code->Input().Get("displayText").toString(), "•");
-    EXPECT_FALSE(id->IsShowingError() || code->IsShowingError());
+    EXPECT_FALSE(id->isShowingError() || code->isShowingError());
     EXPECT_TRUE(app.IsShown("Id/Hint"));
     EXPECT_EQ(Tween::ScaleOf(Find("Id/Overline")).x(), 0);
     EXPECT_EQ(Tween::ScaleOf(Find("Code/Overline")).x(), 1);

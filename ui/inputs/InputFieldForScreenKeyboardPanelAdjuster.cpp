@@ -5,7 +5,7 @@
 #include <QQuickWindow>
 
 void InputFieldForScreenKeyboardPanelAdjuster::OnStart() {
-    originalMargin = Margin().read().toDouble();
+    panelOffsetMinOriginal = Margin().read().toDouble();
 }
 
 void InputFieldForScreenKeyboardPanelAdjuster::OnLateFrame() {
@@ -14,10 +14,10 @@ void InputFieldForScreenKeyboardPanelAdjuster::OnLateFrame() {
         return;
     pendingRestore.Stop();
     if (IsTyping()) {
-        const double fullHeight = panel->height() + Margin().read().toDouble() - originalMargin;
-        Margin().write(ratio > 0 ? ratio * fullHeight : originalMargin);
+        const double fullHeight = panel->height() + Margin().read().toDouble() - panelOffsetMinOriginal;
+        Margin().write(ratio > 0 ? ratio * fullHeight : panelOffsetMinOriginal);
     } else {
-        pendingRestore = Invoke(0.5, [this] { Margin().write(originalMargin); });
+        pendingRestore = Invoke(0.5, [this] { Margin().write(panelOffsetMinOriginal); });
     }
 }
 

@@ -19,7 +19,7 @@ private:
     QQmlProperty Margin() const { return {panel, "anchors.bottomMargin"}; }
 
     QQuickItem* panel = nullptr;
-    double originalMargin = 0;
+    double panelOffsetMinOriginal = 0; ///< the panel's bottom margin at start
     double currentKeyboardHeightRatio = 0;
     RoutineHandle pendingRestore;
 };

@@ -78,10 +78,10 @@ void QVInputField::HideErrors(const QList<QVInputField*>& fields) {
     HideErrors({}, fields);
 }
 
-void QVInputField::HideErrors(Callback<> completion, const QList<QVInputField*>& fields) {
-    const auto fieldDone = [completion, left = std::make_shared<qsizetype>(fields.size())] {
+void QVInputField::HideErrors(Callback<> onCompletion, const QList<QVInputField*>& fields) {
+    const auto fieldDone = [onCompletion, left = std::make_shared<qsizetype>(fields.size())] {
         if (--*left == 0)
-            completion();
+            onCompletion();
     };
     for (QVInputField* field : fields)
         field->HideError({field, fieldDone});

@@ -27,15 +27,15 @@ public:
     void ShowFocusUnderline() { ScaleOverline(1); }
 
     void SetHintKey(const QString& key);
-    bool IsShowingError() const { return error && !qFuzzyIsNull(error->opacity()); }
+    bool isShowingError() const { return error && !qFuzzyIsNull(error->opacity()); }
     void ShowError(const QString& key, const QStringList& replacements = {});
     /// `completion` runs when the hint is back.
     void HideError(Callback<> completion = {});
     void HideErrorImmediate(Callback<> completion = {});
 
     static void HideErrors(const QList<QVInputField*>& fields);
-    /// `completion` runs once, when the last field is done; never for an empty list.
-    static void HideErrors(Callback<> completion, const QList<QVInputField*>& fields);
+    /// `onCompletion` runs once, when the last field is done; never for an empty list.
+    static void HideErrors(Callback<> onCompletion, const QList<QVInputField*>& fields);
 
 signals:
     void alwaysShowHintChanged();

@@ -9,7 +9,7 @@ class QVActionButton : public Component {
 public:
     ProgressState State() const { return spinner ? spinner->State() : ProgressState::NORMAL; }
     void SetState(ProgressState state);
-    void SetTextKey(const QString& key) { Label(Child("Text")).SetKey(key); }
+    void SetTextKey(const QString& key) { buttonText.SetKey(key); }
 
     auto OnClick(Callback<> listener) const { return Button(Item()).OnClick(std::move(listener)); }
     void SetInteractable(bool value) { Button(Item()).SetInteractable(value); }
@@ -18,5 +18,6 @@ protected:
     void OnCreate() override;
 
 private:
+    Label buttonText;
     MicroOpProgressSpinner* spinner = nullptr;
 };

@@ -5,7 +5,7 @@ void ParticipantIcon::OnStart() {
     const auto text =
         std::ranges::find_if(tree, [](QQuickItem* item) { return item->inherits("QQuickText"); });
     if (text != tree.end())
-        participantName = *text;
+        partcipantName = *text;
     Render();
 }
 
@@ -24,6 +24,6 @@ QString ParticipantIcon::Text() const {
 }
 
 void ParticipantIcon::Render() {
-    if (participantName && !participant.is_null())
-        participantName.SetText(Text());
+    if (partcipantName && !participant.is_null())
+        partcipantName.SetText(Text());
 }

@@ -21,5 +21,5 @@ private:
     void Render();
 
     Json participant;
-    Label participantName;
+    Label partcipantName;
 };

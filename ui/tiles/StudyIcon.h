@@ -9,7 +9,7 @@ class StudyIcon : public GameIcon {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* studyIdText MEMBER studyIdText)
 public:
-    QString StudyId() const { return studyIdText.Text(); }
+    QString studyId() const { return studyIdText.Text(); }
     void SetStudyId(const QString& id) { studyIdText.SetText(id); }
 
 private:

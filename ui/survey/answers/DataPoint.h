@@ -13,7 +13,7 @@ public:
     /// The answer is named after the data point's object.
     QString Name() const { return Item()->objectName(); }
     virtual QString Value() const { return {}; }
-    QString SupressableValue() const { return supressValue ? QString() : Value(); }
+    QString supressableValue() const { return supressValue ? QString() : Value(); }
 
     bool supressValue = false; ///< the answer lies on a branch that was not taken
 

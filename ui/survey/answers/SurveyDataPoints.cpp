@@ -6,7 +6,7 @@
 void SurveyDataPoints::WriteToCSV(const QString& pid, int session, const QString& gameName) const {
     QString lines;
     for (const DataPoint* answer : dataPoints)
-        lines += Format("{0},{1}", answer->Name(), CSV::QuoteIfRequired(answer->SupressableValue())) +
+        lines += Format("{0},{1}", answer->Name(), CSV::QuoteIfRequired(answer->supressableValue())) +
                  CSV::NewLine();
     CSV::Write(LSLHelper::UniquePerformaceFilePathFor(pid, session, gameName), lines);
 }

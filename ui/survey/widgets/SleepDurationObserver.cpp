@@ -4,7 +4,7 @@
 
 void SleepDurationObserver::OnCreate() {
     for (const SurveyTimeInput* time : sleepAndWakeTimes)
-        connect(time, &SurveyTimeInput::OnValueChanged, this, &SleepDurationObserver::Render);
+        connect(time, &SurveyTimeInput::onValueChanged, this, &SleepDurationObserver::Render);
 }
 
 void SleepDurationObserver::Render() {

@@ -15,13 +15,13 @@ public:
     bool IsValid() const { return hours.Value() != 0 && minutes.Value() != 0 && !ampm->Value().isEmpty(); }
 
 signals:
-    void OnValueChanged();
+    void onValueChanged();
 
 protected:
     void OnCreate() override {
         for (const Dropdown& part : {hours, minutes})
-            part.OnValueChanged({this, [this](int) { emit OnValueChanged(); }});
-        connect(ampm, &TabButtonGroup::OnValueChanged, this, &SurveyTimeInput::OnValueChanged);
+            part.OnValueChanged({this, [this](int) { emit onValueChanged(); }});
+        connect(ampm, &TabButtonGroup::onValueChanged, this, &SurveyTimeInput::onValueChanged);
     }
 
 private:

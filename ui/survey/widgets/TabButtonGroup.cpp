@@ -19,5 +19,5 @@ void TabButtonGroup::DidTap(const LocalizationKey* button) {
         Handle(Selected()).Set("chosen", false);
     selected = button;
     Handle(Selected()).Set("chosen", true);
-    emit OnValueChanged(Value());
+    emit onValueChanged(Value());
 }

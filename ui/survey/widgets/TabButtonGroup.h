@@ -16,7 +16,7 @@ public:
     bool IsValid() override { return Mark(selected); }
 
 signals:
-    void OnValueChanged(const QString& value);
+    void onValueChanged(const QString& value);
 
 protected:
     void OnCreate() override;
