@@ -67,6 +67,10 @@ void StudyUI::AfterChildrenStart() {
 }
 
 void StudyUI::OnDisposed() {
+    RemoveEventListeners();
+}
+
+void StudyUI::RemoveEventListeners() {
     eventNotificationCenter->RemoveListener(SyncManager::SyncExceptionNotification, this,
                                             &StudyUI::HandleSyncExceptionNotification);
     eventNotificationCenter->RemoveListener(Toast::ToastMessageNotification, this,

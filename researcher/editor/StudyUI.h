@@ -52,6 +52,7 @@ private:
     void ShowCriticalErrorDialogWithException(const QVException& error);
     void HandleSyncExceptionNotification(const std::any& payload);
     void HandleToastMessageNotification(const std::any& payload);
+    void RemoveEventListeners();
 
     std::shared_ptr<Model::Study> study;
     bool isNewStudy = false;

@@ -20,23 +20,28 @@ void NotificationTimesUI::SetTimes(std::shared_ptr<Model::StringSet> value) {
 void NotificationTimesUI::Render() {
     ClearCapsules(Item());
     times->SortAndRemoveDuplicates();
-    for (const QString& time : *times) {
-        auto* chip = AddCapsule<NotificationsCapsule>(Item(), std::make_unique<GenericCapsuleItem>(time));
-        chip->OnDelete = {this, [=, this](const auto& item) {
-                              times->Remove(item.getItem());
-                              Destroy(chip->Item());
-                          }};
-    }
+    for (const QString& time : *times)
+        AddNotification(time);
+}
+
+void NotificationTimesUI::AddNotification(const QString& time) {
+    auto* chip = AddCapsule<NotificationsCapsule>(Item(), std::make_unique<NotificationItemAdapter>(time));
+    chip->OnDelete = {this, [=, this](const auto& item) {
+                          times->Remove(item.getItem());
+                          Destroy(chip->Item());
+                      }};
 }
 
 void NotificationTimesUI::AskForTime() {
     auto* dialog = GetComponent<AddNotificationDialog>(Find("AddNotificationDialog"));
-    dialog->OnTapAdd = {this, [=, this](const QString& time) {
-                            times->Add(time);
-                            Render();
-                            dialog->Hide();
-                        }};
+    dialog->OnTapAdd = {this, [=, this](const QString& time) { HandleOnTapAddEvent(dialog, time); }};
     dialog->Show();
+}
+
+void NotificationTimesUI::HandleOnTapAddEvent(AddNotificationDialog* dialog, const QString& time) {
+    times->Add(time);
+    Render();
+    dialog->Hide();
 }
 
 void NotificationSessionsUI::OnCreate() {

@@ -2,15 +2,20 @@
 
 #include "core/base/QVBehaviour.h"
 #include "core/model/NotificationItem.h"
+#include "researcher/editor/parts/Capsule.h"
 #include "ui/inputs/QVInputField.h"
 
 namespace ResearcherUI {
+
+class AddNotificationDialog;
 
 /// A reminder's times of day, as chips.
 class NotificationTimesUI : public QVBehaviour {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using NotificationItemAdapter = GenericCapsuleItem;
+
     void SetTimes(std::shared_ptr<Model::StringSet> value);
 
 protected:
@@ -18,7 +23,9 @@ protected:
 
 private:
     void Render();
+    void AddNotification(const QString& time);
     void AskForTime();
+    void HandleOnTapAddEvent(AddNotificationDialog* dialog, const QString& time);
 
     std::shared_ptr<Model::StringSet> times;
 };

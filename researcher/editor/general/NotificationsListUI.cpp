@@ -19,12 +19,16 @@ void NotificationsListUI::OnCreate() {
 
 void NotificationsListUI::SetSchedule(std::shared_ptr<Model::Schedule> value) {
     schedule = std::move(value);
+    items->Clear();
+    AddAllItems();
+}
+
+void NotificationsListUI::AddAllItems() {
     if (schedule->notifications && schedule->notifications->Count() > 0) {
         schedule->notificationList = {
             std::make_shared<NotificationItem>(*schedule->notifications, schedule->MaxSessions())};
         schedule->notifications.reset();
     }
-    items->Clear();
     for (const auto& item : std::as_const(schedule->notificationList))
         AddNotificationItem(item);
 }

@@ -19,6 +19,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Also turns a legacy set of times into one item for all sessions.
+    void AddAllItems();
     void AddNotificationItem(const std::shared_ptr<Model::NotificationItem>& item);
 
     std::shared_ptr<Model::Schedule> schedule;

@@ -10,6 +10,13 @@ class ConfirmS3DeletionDialog : public InputDialog {
     Q_OBJECT
     QML_ELEMENT
 public:
+    /// Asks about the participant; `confirmed` becomes `OnConfirmDeletion`.
+    void ShowForUI(const QString& pid, Callback<> confirmed) {
+        OnConfirmDeletion = std::move(confirmed);
+        SetMessage("Participants.DeleteText", {pid});
+        Show();
+    }
+
     /// Runs once.
     Callback<> OnConfirmDeletion;
 

@@ -13,10 +13,17 @@ namespace ResearcherUI {
 void GenerateLoginsUI::OnCreate() {
     QVBehaviour::OnCreate();
     siteSpecUI = ComponentAt<SiteSpecUI>(this, "SiteSpec");
+    addSiteDescription = Child("AddSiteDescription");
+    addLoginDescription = Child("AddLoginDescription");
+    addBtnPanel = Child("Add Button Sizing Panel");
     connect(siteSpecUI, &SiteSpecUI::OnSiteListChanged, this, &GenerateLoginsUI::Render);
+    SetupGenerateLoginsDialog();
+    Button(FindChild(addBtnPanel, "Add")).OnClick({generateCredentialsDlg, &Dialog::Show});
+}
+
+void GenerateLoginsUI::SetupGenerateLoginsDialog() {
     generateCredentialsDlg = GetComponent<GenerateLoginsDialog>(Find("GenerateLoginsDialog"));
     generateCredentialsDlg->OnTapGenerate = {this, &GenerateLoginsUI::Generate};
-    Button(Child("Add Button Sizing Panel/Add")).OnClick({generateCredentialsDlg, &Dialog::Show});
 }
 
 void GenerateLoginsUI::SetContext(const StudyUIContext& value) {
@@ -26,8 +33,8 @@ void GenerateLoginsUI::SetContext(const StudyUIContext& value) {
 
 void GenerateLoginsUI::Render() {
     const bool hasSite = !siteSpecUI->SelectedSite().isEmpty();
-    ShowOneOf(hasSite, Child("AddLoginDescription"), Child("AddSiteDescription"));
-    FadeTo(Child("Add Button Sizing Panel"), hasSite);
+    ShowOneOf(hasSite, addLoginDescription, addSiteDescription);
+    FadeTo(addBtnPanel, hasSite);
 }
 
 void GenerateLoginsUI::Generate(int count) {

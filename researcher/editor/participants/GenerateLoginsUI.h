@@ -25,9 +25,11 @@ protected:
 
 private:
     void Render();
+    void SetupGenerateLoginsDialog();
     void Generate(int count);
 
     StudyUIContext context;
+    QQuickItem *addSiteDescription = nullptr, *addLoginDescription = nullptr, *addBtnPanel = nullptr;
     GenerateLoginsDialog* generateCredentialsDlg = nullptr;
 };
 

@@ -6,8 +6,8 @@ namespace ResearcherUI {
 
 void PaginationView::OnCreate() {
     QVBehaviour::OnCreate();
-    currentPage = Child("PageInput");
-    currentPage.OnValueChanged({this, [this](const QString&) {
+    CurrentPage = Child("PageInput");
+    CurrentPage.OnValueChanged({this, [this](const QString&) {
                                     if (Exists(Page()))
                                         OnPage(Page());
                                 }});
@@ -16,7 +16,7 @@ void PaginationView::OnCreate() {
 }
 
 int PaginationView::Page() const {
-    return std::max(-1, WholeNumber(currentPage.Text()).value_or(-1));
+    return std::max(-1, WholeNumber(CurrentPage.Text()).value_or(-1));
 }
 
 void PaginationView::SetPageCount(int count) {
@@ -27,7 +27,7 @@ void PaginationView::SetPageCount(int count) {
 void PaginationView::GoTo(int page) {
     if (!Exists(page))
         return;
-    currentPage.SetTextSilently(ToText(page));
+    CurrentPage.SetTextSilently(ToText(page));
     OnPage(page);
 }
 

@@ -26,7 +26,7 @@ protected:
 private:
     bool Exists(int page) const { return page >= 1 && page <= pageCount; }
 
-    TextInput currentPage;
+    TextInput CurrentPage;
     int pageCount = 1;
 };
 

@@ -51,6 +51,7 @@ private:
     void CopyPasswordToClipboard(Row row);
     void ShowDeviceTooltipForParticipant(Row row, QQuickItem* anchor);
     void SyncParticipant(Row row);
+    void HandleSyncResponse(MicroOpProgressSpinner* button, const Failure& error);
     void S3SyncParticipant(Row row);
     void ConfirmS3DeleteParticipant(Row row);
     void S3DeleteParticipant(const QString& pid, QPointer<MicroOpProgressSpinner> button);

@@ -119,10 +119,8 @@ void ParticipantUI::SyncParticipant(Row row) {
     const QString pid = row->participant->pid;
     if (!Begin(button))
         return;
-    const Callback<const Failure&> done(this, [=, this](const Failure& error) {
-        Finish(button, error, NORMAL);
-        emit OnSync(error);
-    });
+    const Callback<const Failure&> done(
+        this, [=, this](const Failure& error) { HandleSyncResponse(button, error); });
     if (resourceLocation == Online)
         return context.sync->DownloadParticipant(pid, true,
                                                  {this, [done](const Failure& error, auto) { done(error); }});
@@ -139,6 +137,11 @@ void ParticipantUI::SyncParticipant(Row row) {
         ReleaseFromDevice(sync, login, renderMenu, pid, done);
     };
     context.sync->UploadParticipant(pid, showProgress, {context.sync, FirstReport(uploaded)});
+}
+
+void ParticipantUI::HandleSyncResponse(MicroOpProgressSpinner* button, const Failure& error) {
+    Finish(button, error, NORMAL);
+    emit OnSync(error);
 }
 
 void ParticipantUI::S3SyncParticipant(Row row) {
@@ -164,9 +167,7 @@ void ParticipantUI::ConfirmS3DeleteParticipant(Row row) {
     if (hasConfirmedS3Delete)
         return S3DeleteParticipant(pid, button);
     auto* dialog = GetComponent<ConfirmS3DeletionDialog>(Find(deletionDialogName));
-    dialog->OnConfirmDeletion = {this, [=, this] { S3DeleteParticipant(pid, button); }};
-    dialog->SetMessage("Participants.DeleteText", {pid});
-    dialog->Show();
+    dialog->ShowForUI(pid, {this, [=, this] { S3DeleteParticipant(pid, button); }});
 }
 
 void ParticipantUI::S3DeleteParticipant(const QString& pid, QPointer<MicroOpProgressSpinner> button) {

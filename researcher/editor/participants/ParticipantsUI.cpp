@@ -43,21 +43,38 @@ void ParticipantsUI::OnCreate() {
     online = ComponentAt<ParticipantUI>(this, "Content/Online");
     gen = ComponentAt<GenerateLoginsUI>(this, "Content/Generate Logins");
 
+    SetupOnDeviceParticipantSection();
+    SetupOnlineParticipantSection();
+    SetupGenerateLoginsSection();
+}
+
+Callback<> ParticipantsUI::RefreshAt(DestinationPage destination) {
+    return {this, [=, this] { Refresh(destination); }};
+}
+
+void ParticipantsUI::SetupOnDeviceParticipantSection() {
     ondevice->pagination->OnPage = {this, &ParticipantsUI::FetchOnDeviceParticipants};
+    connect(ondevice, &ParticipantUI::OnSync, this, RefreshAt(CURRENT_PAGE));
+}
+
+void ParticipantsUI::SetupOnlineParticipantSection() {
     online->pagination->OnPage = {this, &ParticipantsUI::FetchOnlineParticipants};
-    const auto refreshAt = [this](DestinationPage page) {
-        return Callback<>(this, [=, this] { Refresh(page); });
-    };
-    connect(ondevice, &ParticipantUI::OnSync, this, refreshAt(CURRENT_PAGE));
-    connect(online, &ParticipantUI::OnSync, this, refreshAt(CURRENT_PAGE));
-    connect(gen->siteSpecUI, &SiteSpecUI::OnSiteListChanged, this, refreshAt(FIRST_PAGE));
-    connect(gen->siteSpecUI, &SiteSpecUI::OnSiteValueChanged, this, refreshAt(FIRST_PAGE));
-    connect(gen, &GenerateLoginsUI::OnCredentialsUpdate, this, refreshAt(LAST_PAGE));
+    connect(online, &ParticipantUI::OnSync, this, RefreshAt(CURRENT_PAGE));
+}
+
+void ParticipantsUI::SetupGenerateLoginsSection() {
+    connect(gen->siteSpecUI, &SiteSpecUI::OnSiteListChanged, this, RefreshAt(FIRST_PAGE));
+    connect(gen->siteSpecUI, &SiteSpecUI::OnSiteValueChanged, this, RefreshAt(FIRST_PAGE));
+    connect(gen, &GenerateLoginsUI::OnCredentialsUpdate, this, RefreshAt(LAST_PAGE));
 }
 
 void ParticipantsUI::SetContext(const StudyUIContext& value) {
     context = value;
     context.ShowContentIfSaved(this);
+    AssignContext();
+}
+
+void ParticipantsUI::AssignContext() {
     ondevice->SetContext(context);
     online->SetContext(context);
     gen->SetContext(context);

@@ -22,6 +22,13 @@ protected:
     void OnCreate() override;
 
 private:
+    void SetupOnDeviceParticipantSection();
+    void SetupOnlineParticipantSection();
+    void SetupGenerateLoginsSection();
+    /// Refreshes both lists, ending on that page.
+    Callback<> RefreshAt(DestinationPage destination);
+    /// The same context goes to both lists and to the generator.
+    void AssignContext();
     QString SelectedSite() const;
     void Refresh(DestinationPage destination);
     void RefreshOnlineParticipantList(DestinationPage destination);

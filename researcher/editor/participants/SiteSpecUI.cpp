@@ -22,8 +22,8 @@ void SiteSpecUI::OnCreate() {
     QVBehaviour::OnCreate();
     site = Child("Site Picker Sizing Panel/Picker");
     site.OnValueChanged({this, &SiteSpecUI::OnSiteValueChange});
-    downloadBios = ComponentAt<QVActionButton>(this, "DownloadParticipantBiosLink");
-    downloadBios->OnClick({this, &SiteSpecUI::OnDownloadBiosClick});
+    downloadProgressLink = ComponentAt<QVActionButton>(this, "DownloadParticipantBiosLink");
+    downloadProgressLink->OnClick({this, &SiteSpecUI::OnDownloadBiosClick});
     addSiteDialog = GetComponent<AddSiteDialog>(Find("AddSiteDialog"));
     addSiteDialog->OnTapAdd = {this, &SiteSpecUI::CreateSite};
 }
@@ -41,7 +41,7 @@ void SiteSpecUI::Render() {
     Label(Child("Domain")).SetText(Format("<N> @ {0}", context.study->sid));
     QStringList names = context.SiteNames();
     names.sort();
-    FadeTo(downloadBios->Item(), !names.isEmpty());
+    FadeTo(downloadProgressLink->Item(), !names.isEmpty());
     if (names.isEmpty())
         names << "";
     site.SetOptions(names << NEW_SITE);
@@ -85,10 +85,10 @@ void SiteSpecUI::OnDownloadBiosClick() {
     const QString name = SelectedSite();
     if (!context.IsSaved() || name.isEmpty())
         return;
-    downloadBios->SetState(ProgressState::WAITING);
+    downloadProgressLink->SetState(ProgressState::WAITING);
     const auto answered = [=, this](const Failure& refusal, const Json& answer) {
         const Failure error = refusal ? refusal : SaveBios(answer, name);
-        downloadBios->SetState(error ? ProgressState::FAILED : ProgressState::NORMAL);
+        downloadProgressLink->SetState(error ? ProgressState::FAILED : ProgressState::NORMAL);
         if (error)
             context.Report(*error);
     };

@@ -38,7 +38,7 @@ private:
     Dropdown site;
     int prevSiteValue = 0; ///< where the picker returns to from "+"
     AddSiteDialog* addSiteDialog = nullptr;
-    QVActionButton* downloadBios = nullptr;
+    QVActionButton* downloadProgressLink = nullptr;
 };
 
 } // namespace ResearcherUI

@@ -27,11 +27,14 @@ void ResearchersUI::SetContext(const StudyUIContext& value) {
 
 void ResearchersUI::Rerender() {
     ClearCapsules(content);
-    for (const QString& rid : context.study->researchers) {
-        auto* chip = AddCapsule<ResearcherCapsule>(content, std::make_unique<GenericCapsuleItem>(rid));
-        chip->SetEditable(context.study->researchers.Count() > 1);
-        chip->OnDelete = {this, [this](const auto& item) { Remove(item.getItem()); }};
-    }
+    for (const QString& rid : context.study->researchers)
+        AddResearcher(rid);
+}
+
+void ResearchersUI::AddResearcher(const QString& rid) {
+    auto* chip = AddCapsule<ResearcherCapsule>(content, std::make_unique<ResearcherItemAdapter>(rid));
+    chip->SetEditable(context.study->researchers.Count() > 1);
+    chip->OnDelete = {this, [this](const auto& item) { Remove(item.getItem()); }};
 }
 
 void ResearchersUI::Add(const QString& rid) {

@@ -2,6 +2,7 @@
 
 #include "core/base/QVBehaviour.h"
 #include "researcher/editor/StudyUIContext.h"
+#include "researcher/editor/parts/Capsule.h"
 
 namespace ResearcherUI {
 
@@ -12,6 +13,8 @@ class ResearchersUI : public QVBehaviour {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using ResearcherItemAdapter = GenericCapsuleItem;
+
     void SetContext(const StudyUIContext& value);
 
 protected:
@@ -19,6 +22,8 @@ protected:
 
 private:
     void Rerender();
+    /// Adds one chip.
+    void AddResearcher(const QString& rid);
     void Add(const QString& rid);
     void Remove(const QString& rid);
 

@@ -51,11 +51,7 @@ void AssessmentGroupUI::SetupComponents() {
 void AssessmentGroupUI::SetupScheduling() {
     // An option's index is its `SchedulingOptions` value.
     schedulingOption = Child("Footer/SchedulingOption");
-    schedulingOption.SetOptions(maxTrainingSessions > 0
-                                    ? QStringList{FLEXIBLE, BEFORE_ALL_TRAINING, AFTER_ALL_TRAINING,
-                                                  AFTER_SPECIFIED_TRAINING_SESSIONS}
-                                    : QStringList{FLEXIBLE, ADD_TRAINING_FOR_MORE_OPTIONS},
-                                group->scheduleOption);
+    UpdateSchedulingOptions();
     schedulingOption.OnValueChanged({this, &AssessmentGroupUI::DidChooseOption});
 
     scheduleAfterXSessions = ComponentAt<QVInputField>(this, "Footer/ScheduleAfterXSessions");
@@ -66,6 +62,14 @@ void AssessmentGroupUI::SetupScheduling() {
         ExtensionMethods::Hide(scheduleAfterXSessions->Item());
         SetActive(scheduleAfterXSessions->Item(), false);
     }
+}
+
+void AssessmentGroupUI::UpdateSchedulingOptions() {
+    schedulingOption.SetOptions(maxTrainingSessions > 0
+                                    ? QStringList{FLEXIBLE, BEFORE_ALL_TRAINING, AFTER_ALL_TRAINING,
+                                                  AFTER_SPECIFIED_TRAINING_SESSIONS}
+                                    : QStringList{FLEXIBLE, ADD_TRAINING_FOR_MORE_OPTIONS},
+                                group->scheduleOption);
 }
 
 void AssessmentGroupUI::DidChooseOption(int option) {

@@ -32,6 +32,7 @@ public:
 private:
     void SetupComponents() override;
     void SetupScheduling();
+    void UpdateSchedulingOptions();
     void DidChooseOption(int option);
     void DidTypeSessions(const QString& text);
     void RenderScheduleAfterXSessionsIntegrity();

@@ -19,7 +19,7 @@ void AssessmentsUI::OnCreate() {
     const Handle confirmation = Find("ConfirmAssessmentGroupDeletionDialog");
     confirmSetDeletionDlg = GetComponent<Dialog>(confirmation);
     confirmation.On("confirmed", {this, &AssessmentsUI::DidConfirmDeleteAssessmentSet});
-    confirmation.On("dismissed", {this, &AssessmentsUI::CloseConfirmation});
+    confirmation.On("dismissed", {this, &AssessmentsUI::DidCancelDeleteAssessmentSet});
 }
 
 void AssessmentsUI::SetSchedule(std::shared_ptr<Model::Schedule> value) {
@@ -63,10 +63,10 @@ void AssessmentsUI::DidConfirmDeleteAssessmentSet() {
     schedule->assessmentGroups.removeOne(assessmentSetForDeletion);
     if (assessmentSetUIForDeletion)
         Destroy(assessmentSetUIForDeletion);
-    CloseConfirmation();
+    DidCancelDeleteAssessmentSet();
 }
 
-void AssessmentsUI::CloseConfirmation() {
+void AssessmentsUI::DidCancelDeleteAssessmentSet() {
     assessmentSetForDeletion = nullptr;
     assessmentSetUIForDeletion = nullptr;
     confirmSetDeletionDlg->Hide();

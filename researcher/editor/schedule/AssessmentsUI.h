@@ -28,7 +28,7 @@ private:
     void DidTapAdd();
     void TrainingGroups_CollectionChanged();
     void DidConfirmDeleteAssessmentSet();
-    void CloseConfirmation();
+    void DidCancelDeleteAssessmentSet();
 
     std::shared_ptr<Model::Schedule> schedule = std::make_shared<Model::Schedule>();
     RowList* rows = nullptr;

@@ -8,10 +8,12 @@ class ConfirmTrainingGroupDeletionDialog : public Dialog {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using DidConfirmTrainingGroupDeletion = Callback<>;
+
     /// Runs `callback` once, however often the button is tapped.
     Q_INVOKABLE void DidTapOk() { std::exchange(callback, {})(); }
 
-    Callback<> callback;
+    DidConfirmTrainingGroupDeletion callback;
 };
 
 } // namespace ResearcherUI

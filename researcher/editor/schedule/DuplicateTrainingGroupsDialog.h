@@ -11,7 +11,10 @@ class DuplicateTrainingGroupsDialog : public InputDialog {
     Q_OBJECT
     QML_ELEMENT
 public:
-    Callback<int> callback;
+    /// Called with the number of copies.
+    using DidAskToDuplicateTrainingGroupsDelegate = Callback<int>;
+
+    DidAskToDuplicateTrainingGroupsDelegate callback;
 
 private:
     void DidTapOk() override {

@@ -42,13 +42,17 @@ void TrainingGroupUI::SetupComponents() {
     enforceSequence.OnValueChanged({this, [this](bool on) { group->enforceSequence = on; }});
     ComponentAt<TimeLockUI>(this, "TimeLock")->SetTimelock(group->timelock);
 
+    SetupDropdown();
+    for (const auto& training : std::as_const(group->trainings))
+        AddTraining(training);
+}
+
+void TrainingGroupUI::SetupDropdown() {
     SetUpPicker(Child("Trainings/Add Training"), TaskRegistry::Trainings(),
                 {this, [this](const QString& title) {
                      AddTraining(group->trainings.emplace_back(std::make_shared<Model::Training>(title)))
                          ->AskForMinutes();
                  }});
-    for (const auto& training : std::as_const(group->trainings))
-        AddTraining(training);
 }
 
 TrainingUILineItem* TrainingGroupUI::AddTraining(const std::shared_ptr<Model::Training>& training) {

@@ -25,6 +25,7 @@ public:
 private:
     void SetupComponents() override;
     void RenderHeader();
+    void SetupDropdown();
     TrainingUILineItem* AddTraining(const std::shared_ptr<Model::Training>& training);
 
     std::shared_ptr<Model::TrainingGroup> group;

@@ -25,7 +25,8 @@ void TrainingsUI::OnCreate() {
 
     Button(Child("Add")).OnClick({this, &TrainingsUI::DidTapAdd});
     action.OnValueChanged({this, &TrainingsUI::DidChooseAction});
-    duplicateTrainingGroupsDialog->callback = {this, &TrainingsUI::Duplicate};
+    duplicateTrainingGroupsDialog->callback = {this,
+                                               &TrainingsUI::DidAskToDuplicateSelectedTrainingGroupsDelegate};
 }
 
 void TrainingsUI::SetSchedule(std::shared_ptr<Model::Schedule> value) {
@@ -99,15 +100,20 @@ void TrainingsUI::ConfirmDeletion(const Rows& doomed, const QString& titleKey, c
     auto* dialog = confirmTrainingGroupDeletionDialog;
     dialog->SetTitle(titleKey);
     dialog->SetMessage(messageKey);
-    dialog->callback = {this, [=, this] {
-                            for (const TrainingGroupUI* row : doomed) {
-                                schedule->trainingGroups.Remove(row->Group());
-                                Destroy(row->Item());
-                            }
-                            RenumberSessions();
-                            dialog->Hide();
-                        }};
+    dialog->callback = {this, [=, this] { DidConfirmGroupDelete(doomed); }};
     dialog->Show();
+}
+
+void TrainingsUI::DidConfirmGroupDelete(const Rows& doomed) {
+    for (const TrainingGroupUI* row : doomed)
+        DeleteTrainingGroup(row);
+    RenumberSessions();
+    confirmTrainingGroupDeletionDialog->Hide();
+}
+
+void TrainingsUI::DeleteTrainingGroup(const TrainingGroupUI* row) {
+    schedule->trainingGroups.Remove(row->Group());
+    Destroy(row->Item());
 }
 
 void TrainingsUI::AskForCopies(const Rows& originals) {
@@ -115,7 +121,7 @@ void TrainingsUI::AskForCopies(const Rows& originals) {
     duplicateTrainingGroupsDialog->Show();
 }
 
-void TrainingsUI::Duplicate(int copies) {
+void TrainingsUI::DidAskToDuplicateSelectedTrainingGroupsDelegate(int copies) {
     if (schedule->trainingGroups.Count() + copies * groupsToDuplicate.size() >
         Model::Schedule::MOST_SESSIONS) {
         duplicateTrainingGroupsDialog->Dialog::ShowError("Trainings.TooMany",

@@ -37,8 +37,11 @@ private:
     Rows SelectedTrainingGroups() const;
     void DidTapGroupDelete(TrainingGroupUI* row);
     void ConfirmDeletion(const Rows& doomed, const QString& titleKey, const QString& messageKey);
+    /// For one row or for the ticked ones.
+    void DidConfirmGroupDelete(const Rows& doomed);
+    void DeleteTrainingGroup(const TrainingGroupUI* row);
     void AskForCopies(const Rows& originals);
-    void Duplicate(int copies);
+    void DidAskToDuplicateSelectedTrainingGroupsDelegate(int copies);
 
     std::shared_ptr<Model::Schedule> schedule = std::make_shared<Model::Schedule>();
     RowList* rows = nullptr;

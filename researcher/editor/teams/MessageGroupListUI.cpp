@@ -70,11 +70,15 @@ void MessageGroupListUI::AddMessageGroup(const Team& team) {
     auto* editor = rows->Add<MessageGroupUI>();
     editor->SetContext(team, context);
     editor->IsPidInAnyGroup = [this](const QString& pid) { return groupList->IsPidInAnyGroup(pid); };
-    editor->OnMembersChanged = {this, [=, this] { SaveMessageGroup(team, editor->TrackSave()); }};
-    editor->OnDelete = {this, [=, this] {
-                            editorToDelete = editor;
-                            confirmMessageGroupDeletionDialog->Show();
-                        }};
+    const Callback<> save(this, [=, this] { SaveMessageGroup(team, editor->TrackSave()); });
+    editor->OnAddItem = save;
+    editor->OnDeleteItem = save;
+    editor->OnDelete = {this, [=, this] { ShowMessageGroupUIConfirmationDialogFor(editor); }};
+}
+
+void MessageGroupListUI::ShowMessageGroupUIConfirmationDialogFor(MessageGroupUI* editor) {
+    editorToDelete = editor;
+    confirmMessageGroupDeletionDialog->Show();
 }
 
 void MessageGroupListUI::SaveMessageGroup(const Team& team, const Callback<const Failure&>& done) {

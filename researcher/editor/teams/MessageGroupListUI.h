@@ -31,6 +31,7 @@ private:
     void SaveMessageGroup(const Team& team, const Callback<const Failure&>& done);
     QString FreeGid() const;
     void DidTapAddItem();
+    void ShowMessageGroupUIConfirmationDialogFor(MessageGroupUI* editor);
     void DidConfirmGroupDeletion();
     void ToCSV();
 

@@ -44,14 +44,17 @@ void MessageGroupUI::Render() {
     ClearCapsules(items);
     QStringList pids = messageGroup->pids.values;
     std::ranges::sort(pids, SemiNumericComparer(), [](const QString& pid) { return pid.section('@', 0, 0); });
-    for (const QString& pid : pids) {
-        auto* chip = AddCapsule<ParticipantCapsule>(items, std::make_unique<GenericCapsuleItem>(pid));
-        chip->OnDelete = {this, [=, this](const auto& item) {
-                              messageGroup->pids.Remove(item.getItem());
-                              Destroy(chip->Item());
-                              OnMembersChanged();
-                          }};
-    }
+    for (const QString& pid : pids)
+        AddItem(pid);
+}
+
+void MessageGroupUI::AddItem(const QString& pid) {
+    auto* chip = AddCapsule<ParticipantCapsule>(items, std::make_unique<GenericCapsuleItem>(pid));
+    chip->OnDelete = {this, [=, this](const auto& item) {
+                          messageGroup->pids.Remove(item.getItem());
+                          Destroy(chip->Item());
+                          OnDeleteItem();
+                      }};
 }
 
 Callback<const Failure&> MessageGroupUI::TrackSave() {
@@ -120,7 +123,7 @@ void MessageGroupUI::AddThoseThatExist(QStringList asked, const QStringList& exi
     ShowOutcome(messages, closeOnSuccess);
     if (!existing.isEmpty()) {
         Render();
-        OnMembersChanged();
+        OnAddItem();
     }
 }
 

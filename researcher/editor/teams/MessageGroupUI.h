@@ -27,13 +27,16 @@ public:
     Callback<const Failure&> TrackSave();
 
     PidMembershipCheck IsPidInAnyGroup;
-    Callback<> OnMembersChanged, OnDelete;
+    /// Members were added or removed.
+    Callback<> OnAddItem, OnDeleteItem;
+    Callback<> OnDelete;
 
 protected:
     void OnCreate() override;
 
 private:
     void Render();
+    void AddItem(const QString& pid);
     static QStringList ValidIds(const QStringList& entries, QStringList& messages);
     QStringList NotInGroups(const QStringList& entries, const QString& site, QStringList& messages) const;
     void AddThoseThatExist(QStringList asked, const QStringList& existing, QStringList messages,
