@@ -1,8 +1,8 @@
 #include "core/api/Sync.h"
 
 #include "core/session/Session.h"
+#include "core/sync/SyncManager.h"
 #include "core/util/CryptoExtensions.h"
-#include "platform/base/BuildSettings.h"
 
 namespace API {
 
@@ -19,17 +19,17 @@ void Sync::LogInSharedAccount(Callback<const Failure&> completion) {
     if (waiting.size() > 1)
         return;
     // Deciphered only to be sent; neither is ever logged.
-    const auto setting = [](const char* name) {
-        return CryptoExtensions::Decrypt(BuildSettings::Get().Text(name)).value_or(QString());
+    const auto deciphered = [](const QString& text) {
+        return CryptoExtensions::Decrypt(text).value_or(QString());
     };
-    const QString user = setting("syncUser");
+    const QString user = deciphered(SyncManager::SyncUser());
     const auto answered = [this, user](Failure error, const Json& answer) {
         if (!error && !SessionService<Session>()->syncSession->Cache(user, answer))
             error = QVException("IncompleteAnswer");
         for (const auto& done : std::exchange(waiting, {}))
             done(error);
     };
-    Login(user, setting("syncPass"), {this, answered});
+    Login(user, deciphered(SyncManager::SyncPass()), {this, answered});
 }
 
 } // namespace API
