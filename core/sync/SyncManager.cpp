@@ -47,6 +47,12 @@ std::shared_ptr<Participant> SyncManager::GetCurrentParticipant(const QString& p
 }
 
 void SyncManager::UploadParticipant(const QString& pid, OnProgress onProgress, OnComplete onComplete) {
+    UploadParticipantForRelease(pid, std::move(onProgress), std::move(onComplete), nullptr);
+}
+
+void SyncManager::UploadParticipantForRelease(const QString& pid, OnProgress onProgress,
+                                              OnComplete onComplete,
+                                              std::shared_ptr<Model::BlockEndItems> sent) {
     std::optional<Model::ParticipantUpdate> update;
     const Failure unreadable = TryLocalData([&] {
         if (const auto participant = GetCurrentParticipant(pid))
@@ -57,11 +63,11 @@ void SyncManager::UploadParticipant(const QString& pid, OnProgress onProgress, O
 
     emit OnSyncUploadStart();
     const Context context{pid, 0, std::move(onProgress), std::move(onComplete)};
-    const auto restored = [this, context](const Failure& error) {
+    const auto restored = [this, context, sent](const Failure& error) {
         if (error)
             context.onComplete(0, error);
         else
-            UploadParticipantRelatedFiles(context.pid, context);
+            UploadParticipantRelatedFiles(context.pid, context, sent);
     };
     const auto updated = [=, this](const Failure& error, const Json&) {
         if (error)
@@ -88,7 +94,8 @@ void SyncManager::RestoreProgress(const QString& pid, Callback<const Failure&> o
     prapi->Read(pid, {this, answered});
 }
 
-void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Context& context) {
+void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Context& context,
+                                                std::shared_ptr<Model::BlockEndItems> sent) {
     LSLHelper::syncAt() = TimeKeeper::FileStamp();
 
     Model::ParticipantProgressRecord progress{.pid = pid};
@@ -100,6 +107,8 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     });
     if (unreadable)
         return context.onComplete(0, unreadable);
+    if (sent)
+        *sent = progress.items;
 
     QStringList paths, names;
     for (const QFileInfo& file : DataFilesOf(pid)) {
@@ -123,6 +132,30 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
         InvokeParticipantS3Uploads(context, paths, urls);
     };
     papi->SaveParticipantState(pid, Records::ToJson(progress), bio, names, {this, saved});
+}
+
+SyncManager::ReleaseHold SyncManager::HoldForRelease(const QString& pid) {
+    const QString key = pid.toLower();
+    ++(*releasing)[key];
+    return std::shared_ptr<const void>(nullptr, [key, weak = std::weak_ptr(releasing)](const void*) {
+        if (const auto holds = weak.lock(); holds && --(*holds)[key] == 0)
+            holds->remove(key);
+    });
+}
+
+bool SyncManager::IsBeingReleased(const QString& pid) const {
+    return releasing->contains(pid.toLower());
+}
+
+bool SyncManager::HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent) {
+    const auto asJson = [](const Model::BlockEndItems& items) {
+        QList<Json> all;
+        for (const auto& item : items)
+            all << Records::ToJson(item);
+        return all;
+    };
+    return asJson(ProgressOf(pid)) == asJson(sent) && !ResourceExists(PARTICIPANTBIO, pid) &&
+           DataFilesOf(pid).isEmpty();
 }
 
 void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete) {

@@ -36,6 +36,9 @@ public:
     /// Sends the record, then the progress and the biography, then each data file. The biography and each
     /// data file leave the device once the backend has them; the record and the progress stay.
     void UploadParticipant(const QString& pid, OnProgress onProgress, OnComplete onComplete);
+    /// The same for a release, which needs to know what was sent: `sent` receives the log as it was sent.
+    void UploadParticipantForRelease(const QString& pid, OnProgress onProgress, OnComplete onComplete,
+                                     std::shared_ptr<Model::BlockEndItems> sent);
     /// When the participant's log has been cut short and the backend holds more, takes the backend's.
     /// Otherwise it completes at once.
     void RestoreProgress(const QString& pid, Callback<const Failure&> onComplete);
@@ -46,6 +49,14 @@ public:
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
 
+    /// While a hold on the participant lives, they are being released from this device and cannot log in.
+    using ReleaseHold = std::shared_ptr<const void>;
+    [[nodiscard]] ReleaseHold HoldForRelease(const QString& pid);
+    bool IsBeingReleased(const QString& pid) const;
+    /// Nothing of the participant's has come to the device since an upload sent `sent`: the log is the same,
+    /// and no biography or data file is left. Only then may a release delete what it sent.
+    static bool HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent);
+
     /// The current participant if that is their id, else the stored one, else null.
     std::shared_ptr<Model::Participant> GetCurrentParticipant(const QString& pid) const;
 
@@ -53,7 +64,8 @@ signals:
     void OnSyncUploadStart();
 
 private:
-    void UploadParticipantRelatedFiles(const QString& pid, const Context& context);
+    void UploadParticipantRelatedFiles(const QString& pid, const Context& context,
+                                       std::shared_ptr<Model::BlockEndItems> sent);
     void InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
                                     const QStringList& urls);
     void InvokeParticipantS3Downloads(const Context& context, const QStringList& urls);
@@ -69,4 +81,7 @@ private:
                                          S3OpDirection direction);
 
     HttpClient http;
+    /// The holds of each participant, by their id in lower case. Shared with the holds, which may outlive
+    /// the synchroniser at the end of the run.
+    std::shared_ptr<QHash<QString, int>> releasing = std::make_shared<QHash<QString, int>>();
 };

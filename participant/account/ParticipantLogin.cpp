@@ -183,6 +183,9 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
 }
 
 void ParticipantLogin::Admit(const Record& participant) {
+    // A release deletes the participant's files when their upload has ended.
+    if (sync->IsBeingReleased(participant->pid))
+        return responseError->ShowMessage("ParticipantBeingReleased");
     // Someone who never logged out may have left their session behind.
     session->participantSession->sessionTracker = nullptr;
     session->participantSession->LoginParticipant(participant, [this] { TransitionToNextScene(); });

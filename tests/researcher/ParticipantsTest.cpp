@@ -1,5 +1,6 @@
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
+#include "core/model/ParticipantProgressBlockEndItem.h"
 #include "core/session/LocalParticipantSession.h"
 #include "core/session/Session.h"
 #include "core/sync/ResourceStore.h"
@@ -9,6 +10,8 @@
 #include "tests/researcher/EditorTest.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 #include "ui/progress/QVActionButton.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -142,6 +145,61 @@ TEST_F(ParticipantLists, AnUploadGoesOnToReleaseTheParticipantAfterTheEditorHasC
     EXPECT_EQ(backend.CountCalls("/logout"), 1);
     EXPECT_FALSE(app.Get<LocalParticipantSession>()->CurrentParticipant());
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+}
+
+TEST_F(ParticipantLists, AReleaseDeletesNothingThatCameAfterItsUploadBegan) {
+    backend.LogInParticipant(lab1, true);
+    auto* login = app.Get<LocalParticipantSession>();
+    login->SetCurrentParticipant(nullptr);
+    const QString sent = "user/lab1_samplestudy_1.csv", recorded = "user/lab1_samplestudy.xdf";
+    app.Write(sent, "data");
+    const auto isSent = [&](const QByteArray& bytes) {
+        return [=, this] { return backend.File(lab1, QFileInfo(sent).fileName()) == bytes; };
+    };
+    const Model::ParticipantProgressBlockEndItem block(lab1, "", "Breathe", 1, 1, 0, "2026-12-01T09:00:00Z");
+
+    // The editor closes during the upload, and the participant tries to log in here meanwhile.
+    Open();
+    app.Tap(researcher.ControlOf(lab1, "sync"));
+    app.Open("ParticipantLogin");
+    app.Type("InputFields/Email", lab1);
+    app.Type("InputFields/Password", backend.password);
+    app.Tap("Login");
+    app.Advance(400ms);
+    ASSERT_EQ(backend.CountCalls("/logout"), 0) << "the upload ended before the login";
+    EXPECT_TRUE(Shows("ParticipantBeingReleased"));
+    app.Screenshot("release-login");
+    EXPECT_FALSE(login->CurrentParticipant());
+    // A recorder goes on writing after the files were announced.
+    app.WaitFor(isSent("data"));
+    app.Write(recorded, "eeg");
+    app.Advance(5s);
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
+    EXPECT_TRUE(ResourceStore::IsParticipantOnDevice(lab1));
+    EXPECT_EQ(app.Read(recorded), "eeg");
+
+    // A block that ends during the upload, with the editor open.
+    backend.Heal();
+    Open();
+    app.Write(sent, "more data");
+    app.Tap(researcher.ControlOf(lab1, "sync"));
+    app.WaitFor(isSent("more data"));
+    ResourceStore::SerializeParticipantProgressBlockEndItem(lab1, block);
+    app.Advance(5s);
+    EXPECT_TRUE(Shows("ReleaseCalledOff", {lab1}));
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    EXPECT_EQ(ResourceStore::ProgressOf(lab1).last(), block);
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
+
+    // Nothing came during this one, so it sends the rest and lets go.
+    app.Advance(5s);
+    Tap(lab1, "sync");
+    app.Advance(5s);
+    EXPECT_EQ(backend.File(lab1, "lab1_samplestudy.xdf"), "eeg");
+    EXPECT_EQ(backend.ProgressOf(lab1).back()["task"], "Breathe");
+    EXPECT_EQ(backend.CountCalls("/logout"), 1);
+    EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+    EXPECT_THAT(app.List("user", "lab1_*"), testing::IsEmpty());
 }
 
 TEST_F(ParticipantLists, AFailedCloudFileShowsItsOwnError) {

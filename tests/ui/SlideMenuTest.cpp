@@ -98,6 +98,16 @@ TEST_F(SideMenu, LeadsAParticipantHomeByWayOfTheBiography) {
     participant->hasBio = false;
     SyncManager::SerializeResource(PARTICIPANTBIO, participant->pid, Model::ParticipantBio{}, true, false);
     EXPECT_EQ(Follow("Picture"), "AssessmentPortal");
+
+    // A researcher's release deletes what its upload sent, so nobody plays meanwhile.
+    SyncManager::ReleaseHold hold = app.Get<SyncManager>()->HoldForRelease(participant->pid);
+    Open();
+    app.Tap("Picture");
+    app.Advance(400ms);
+    EXPECT_EQ(app.Scene(), "Test");
+    EXPECT_TRUE(app.IsShown("MenuError"));
+    hold.reset();
+    EXPECT_EQ(Follow("Picture"), "AssessmentPortal");
 }
 
 TEST_F(SideMenu, OpensTheDataFolderOrCopiesItsPath) {

@@ -104,6 +104,8 @@ void SlideMenu::LoginOrShowAssessmentPortal() {
         scene->LoadScene("ParticipantLogin");
         return;
     }
+    if (sync->IsBeingReleased(current->pid))
+        return ShowError(QVException("ParticipantBeingReleased"));
     session->participantSession->sessionTracker = nullptr;
     const bool hasBio =
         current->hasBio || SyncManager::ResourceExists(SyncManager::PARTICIPANTBIO, current->pid);
