@@ -168,7 +168,6 @@ TEST_F(ParticipantLists, AReleaseDeletesNothingThatCameAfterItsUploadBegan) {
     app.Advance(400ms);
     ASSERT_EQ(backend.CountCalls("/logout"), 0) << "the upload ended before the login";
     EXPECT_TRUE(Shows("ParticipantBeingReleased"));
-    app.Screenshot("release-login");
     EXPECT_FALSE(login->CurrentParticipant());
     // A recorder goes on writing after the files were announced.
     app.WaitFor(isSent("data"));
@@ -187,6 +186,7 @@ TEST_F(ParticipantLists, AReleaseDeletesNothingThatCameAfterItsUploadBegan) {
     ResourceStore::SerializeParticipantProgressBlockEndItem(lab1, block);
     app.Advance(5s);
     EXPECT_TRUE(Shows("ReleaseCalledOff", {lab1}));
+    app.Screenshot("editor-release-called-off");
     EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
     EXPECT_EQ(ResourceStore::ProgressOf(lab1).last(), block);
     EXPECT_EQ(backend.CountCalls("/logout"), 0);
