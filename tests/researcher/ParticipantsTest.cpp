@@ -72,6 +72,7 @@ TEST_F(ParticipantLists, ASiteWhoseLoginsWouldNameFilesTooLongIsRefused) {
     app.Choose("Picker", "+");
     researcher.Answer("AddSiteDialog", QString(longest + 1, 'x'));
     EXPECT_TRUE(Shows("AddASiteSiteNameTooLong", {QString::number(longest)}));
+    app.Screenshot("editor-site-too-long");
     EXPECT_EQ(backend.CountCalls("POST /studies/" + backend.sid + "/siteSpec"), 0);
     researcher.Answer("AddSiteDialog", QString(longest, 'x'));
     EXPECT_EQ(Dropdown(Find("Picker")).Options(), QStringList({"lab", QString(longest, 'x'), "+"}));

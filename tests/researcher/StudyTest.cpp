@@ -63,6 +63,7 @@ TEST_F(StudyEditor, AStudyIdThatWouldMakeLoginsTooLongIsRefused) {
     app.Type("StudyName/Input", tooLong);
     researcher.Settle();
     EXPECT_TRUE(Shows("StudyNameTooLong", {QString::number(LSLHelper::LONGEST_STUDY_ID)}));
+    app.Screenshot("editor-id-too-long");
     researcher.AddSession({{{"Breathe", 2.5}}});
     app.Tap("Actions/Submit");
     researcher.Settle();
