@@ -1,5 +1,6 @@
 #include "core/model/Study.h"
 
+#include "core/util/LSLHelper.h"
 #include "core/util/StringExtensions.h"
 #include "platform/records/RecordJson.h"
 
@@ -39,6 +40,8 @@ ValidationResult Study::IsValid() {
     sid = sid.toLower();
     if (!StringExtensions::IsValidDomain(sid))
         return ValidationResult::Invalid("StudyNameNotAValidDomain");
+    if (sid.toUtf8().size() > LSLHelper::LONGEST_STUDY_ID)
+        return ValidationResult::Invalid("StudyNameTooLong", {QString::number(LSLHelper::LONGEST_STUDY_ID)});
     if (schedules.Count() == 0)
         return ValidationResult::Invalid("StudyScheduleNull");
     return DefaultSchedule()->IsValid();

@@ -9,6 +9,16 @@ public:
     explicit IncompleteAnswer(const QString& message) : Error(message) {}
 };
 
+/// A record that this device cannot keep, however often it is asked to. `key` tells the user why.
+class Unstorable : public Error {
+public:
+    Unstorable(const QString& message, QString key, QStringList replacements = {})
+        : Error(message), key(std::move(key)), replacements(std::move(replacements)) {}
+
+    QString key;
+    QStringList replacements;
+};
+
 /// Reads a backend answer: what cannot be read in it is the answer's fault.
 auto ReadAnswer(auto&& read) {
     try {
@@ -26,6 +36,9 @@ Failure TryLocalData(auto&& step) {
     try {
         step();
         return std::nullopt;
+    } catch (const Unstorable& error) {
+        Log::Warning("{0}", error.what());
+        return QVException(error.key, error.replacements);
     } catch (const IncompleteAnswer& error) {
         Log::Warning("{0}", error.what());
         return QVException("IncompleteAnswer");

@@ -68,15 +68,55 @@ QString PathToWrite(ResourceStore::Resource kind, const QString& id) {
 }
 
 /// Two participants whose file names can meet must not share a device: the second could not save.
+/// Every name must also fit the file system.
 void RequireFreeFileNames(const QString& pid) {
     QStringList rivals{'r' + pid, 'b' + pid};
     if (pid.startsWith('r') || pid.startsWith('b'))
         rivals << pid.sliced(1);
     for (const QString& rival : rivals) {
         if (ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, rival))
-            throw Error(Format("{0} cannot be stored while {1} is on this device.", pid, rival));
+            throw Unstorable(Format("{0} cannot be stored while {1} is on this device.", pid, rival),
+                             "ParticipantFileNamesClash", {pid, rival});
     }
+    if (!LSLHelper::FitsFileNames(pid))
+        throw Unstorable(Format("The file names of {0} would be too long.", pid), "ParticipantIdTooLong",
+                         {pid, QString::number(LSLHelper::MAX_PARTICIPANT_ID_BYTES)});
 }
+
+/// Puts the study and the log back as they were before a download, unless dismissed. A study that was
+/// there stays, in the newer form, since others may use it; the log may hold blocks never sent.
+class DownloadUndo {
+public:
+    DownloadUndo(const QString& pid, const QString& sid)
+        : pid(pid), sid(sid), hadStudy(ResourceStore::ResourceExists(ResourceStore::STUDY, sid)) {
+        if (QString path; ResourceStore::ResourceExists(ResourceStore::PARTICIPANTPROGRESSRECORD, pid, &path))
+            log = Files::Read(path);
+    }
+    DownloadUndo(const DownloadUndo&) = delete;
+    DownloadUndo& operator=(const DownloadUndo&) = delete;
+    ~DownloadUndo() {
+        if (dismissed)
+            return;
+        try {
+            if (!hadStudy)
+                ResourceStore::DeleteResource(ResourceStore::STUDY, sid);
+            if (log)
+                Persistence::WriteFile(ResourceStore::PathFor(ResourceStore::PARTICIPANTPROGRESSRECORD, pid),
+                                       *log);
+            else
+                ResourceStore::DeleteResource(ResourceStore::PARTICIPANTPROGRESSRECORD, pid);
+        } catch (const Error& error) {
+            Log::Warning("{0}", error.what());
+        }
+    }
+    void Dismiss() { dismissed = true; }
+
+private:
+    QString pid, sid;
+    bool hadStudy;
+    std::optional<QByteArray> log;
+    bool dismissed = false;
+};
 
 /// The backend's blocks, then those of the device that the backend lacks, in the device's order. Blocks are
 /// the same when they read the same on the wire: a log and an answer may hold an absent list differently.
@@ -187,12 +227,14 @@ std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(
     Files::RequireSafeName(study->sid);
     RequireFreeFileNames(participant->pid);
 
+    DownloadUndo undo(participant->pid, study->sid);
     SerializeResource(STUDY, study->sid, study, true, false);
     // Blocks played here may not have reached the backend yet.
     ReplaceProgress(participant->pid, Merged(progress.items, ProgressOf(participant->pid)));
     // Last: a stored participant is never downloaded again, and their next upload replaces the backend's
     // progress.
     SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);
+    undo.Dismiss();
     return participant;
 }
 

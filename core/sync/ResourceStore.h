@@ -64,7 +64,9 @@ public:
 
     /// Stores the participant (unless one is stored), study and progress of a login or download answer.
     /// The device's log keeps the blocks that the answer lacks. Writes nothing when the answer cannot be
-    /// read or lacks a usable id; an answer without its participant or study throws `IncompleteAnswer`.
+    /// read or lacks a usable id; an answer without its participant or study throws `IncompleteAnswer`, and
+    /// a participant whose file names would clash with another's here, or be too long, `Unstorable`. When a
+    /// write fails, the study and the log are put back as they were.
     static std::shared_ptr<Model::Participant> SerializeParticipantDownload(const Json& answer, bool keep);
 
     static QString FileNameForProgressReportCSV(const QString& pid);

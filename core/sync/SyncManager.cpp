@@ -21,13 +21,9 @@ using Model::Participant;
 namespace {
 
 QFileInfoList DataFilesOf(const QString& pid) {
-    const QString prefix = LSLHelper::PrefixFor(pid);
     QFileInfoList files =
         QDir(Persistence::DirPath(Persistence::USER_DIR)).entryInfoList(QDir::Files, QDir::Name);
-    // One participant's prefix can be the start of another's.
-    files.removeIf([&](const QFileInfo& file) {
-        return !file.fileName().startsWith(prefix + '_') && !file.fileName().startsWith(prefix + '.');
-    });
+    files.removeIf([&](const QFileInfo& file) { return !LSLHelper::IsFileOf(pid, file.fileName()); });
     return files;
 }
 
@@ -174,8 +170,18 @@ void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipa
         } else if (Records::Member(answer, "participant").is_null()) {
             Log::Warning("No response from server for {0}", pid);
             onComplete(QVException("UnknownError"), nullptr);
+        } else if (std::shared_ptr<Participant> participant;
+                   const Failure unstored =
+                       TryLocalData([&] { participant = SerializeParticipantDownload(answer, keep); })) {
+            // Locked to this device but not on it, they would be in neither of the researcher's lists.
+            const auto released = [onComplete, unstored](const Failure& error) {
+                if (error)
+                    Log::Warning("The lock of a participant who was not stored stays: {0}", error->message);
+                onComplete(unstored, nullptr);
+            };
+            LogoutParticipant(pid, {this, released});
         } else {
-            completeWith([&] { return SerializeParticipantDownload(answer, keep); });
+            onComplete(std::nullopt, participant);
         }
     };
     papi->ReadParticipantStateAndLockToDevice(pid, LSLHelper::StreamName(), {this, answered});

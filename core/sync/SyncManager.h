@@ -44,7 +44,10 @@ public:
     void RestoreProgress(const QString& pid, Callback<const Failure&> onComplete);
     /// Locks the participant to this device and stores them, unless they are stored already.
     void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
-    /// Fetches the participant's data files into the "user" folder.
+    /// Fetches the participant's data files into the "user" folder. An answer that names a file of another
+    /// participant fetches nothing and fails with "InvalidFileName". A local file that differs from the
+    /// backend's copy is left as it is, and the download then ends with "DownloadKeptChangedFiles" and their
+    /// number.
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
@@ -73,7 +76,8 @@ private:
     Routine DownloadParticipantFilesFromS3(Context context, QStringList urls);
 
     RoutineOf<Failure> UploadFile(Context context, QString path, QString url);
-    RoutineOf<Failure> DownloadFile(Context context, QString url);
+    /// Counts in `kept` a local file of that name that differs, and leaves it.
+    RoutineOf<Failure> DownloadFile(Context context, QString url, std::shared_ptr<int> kept);
     RoutineOf<HttpResponse> Transfer(Context context, QString fileName, HttpRequest request,
                                      S3OpDirection direction);
     Routine TrackParticipantS3OpProgress(Context context, QString fileName,

@@ -1,6 +1,7 @@
 // The part of SyncManager that moves data files to and from their signed URLs.
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
+#include "core/util/LSLHelper.h"
 #include "core/util/MathUtils.h"
 #include "platform/storage/Files.h"
 
@@ -19,6 +20,10 @@ void ReportFailedFile(const SyncManager::Context& context, int filesDone, const 
 bool StaysInFolder(const QString& name) {
     const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
     return !name.isEmpty() && Files::IsSafeName(decoded) && !name.contains(':'); // "C:x" is a path on Windows
+}
+
+QString FileNameIn(const QString& url) {
+    return url.section('?', 0, 0).section('/', -1);
 }
 
 } // namespace
@@ -43,13 +48,23 @@ Routine SyncManager::UploadParticipantFilesToS3(Context context, QStringList pat
 }
 
 Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList urls) {
+    // An answer that names a file outside the folder, or another participant's, is not to be trusted with
+    // any file.
+    for (const QString& url : urls) {
+        if (const QString name = FileNameIn(url);
+            !StaysInFolder(name) || !LSLHelper::IsFileOf(context.pid, name))
+            co_return ReportFailedFile(context, 0, QVException("InvalidFileName"));
+    }
     const int total = int(urls.size());
+    const auto kept = std::make_shared<int>(0);
     for (int i = 0; i < total; ++i) {
         context.fileListProgress = MathUtils::Ratio(i, total);
-        if (const Failure error = co_await DownloadFile(context, urls[i]))
+        if (const Failure error = co_await DownloadFile(context, urls[i], kept))
             co_return ReportFailedFile(context, i, error);
     }
-    context.onComplete(total, std::nullopt);
+    context.onComplete(total, *kept
+                                  ? Failure(QVException("DownloadKeptChangedFiles", {QString::number(*kept)}))
+                                  : std::nullopt);
 }
 
 RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QString url) {
@@ -70,17 +85,23 @@ RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QStrin
     co_return std::nullopt;
 }
 
-RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url) {
-    const QString name = url.section('?', 0, 0).section('/', -1);
-    if (!StaysInFolder(name))
-        co_return QVException("InvalidFileName");
-
+RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url, std::shared_ptr<int> kept) {
+    const QString name = FileNameIn(url);
     const HttpRequest request{.method = HttpRequest::Method::Get, .url = url};
     const HttpResponse response = co_await Transfer(context, name, request, S3OpDirection::Download);
     if (!response.error.isEmpty())
         co_return QVException(response.error);
-    co_return TryLocalData(
-        [&] { Persistence::WriteFile(Persistence::FilePath(Persistence::USER_DIR, name), response.body); });
+    co_return TryLocalData([&] {
+        const QString path = Persistence::FilePath(Persistence::USER_DIR, name);
+        if (!Persistence::Exists(path))
+            return Persistence::WriteFile(path, response.body);
+        // Rows written after the upload are not on the backend yet, and the next upload sends them. A copy
+        // beside it would be uploaded as one more file.
+        if (Files::Read(path) != response.body) {
+            Log::Warning("{0} differs from the backend's copy and stays as it is.", name);
+            ++*kept;
+        }
+    });
 }
 
 RoutineOf<HttpResponse> SyncManager::Transfer(Context context, QString fileName, HttpRequest request,

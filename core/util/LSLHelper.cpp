@@ -55,6 +55,19 @@ QString PrefixFor(const QString& pid) {
     return QString(pid).replace('@', '_').remove('.');
 }
 
+bool FitsFileNames(const QString& pid) {
+    return pid.toUtf8().size() <= MAX_PARTICIPANT_ID_BYTES;
+}
+
+int LongestSiteName(const QString& sid) {
+    return MAX_PARTICIPANT_ID_BYTES - LOGIN_NUMBER_DIGITS - 1 - int(sid.toUtf8().size());
+}
+
+bool IsFileOf(const QString& pid, const QString& fileName) {
+    const QString prefix = PrefixFor(pid);
+    return fileName.startsWith(prefix + '_') || fileName.startsWith(prefix + '.');
+}
+
 QString FilePathFor(const QString& pid, int session, const QString& task) {
     return TaskFilePath(pid, session, task, ".csv");
 }

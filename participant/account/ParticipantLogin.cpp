@@ -173,7 +173,7 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
     if (const Failure failure = TryLocalData(store)) {
         if (failure->message == "IncompleteAnswer")
             return email->ShowError(failure->message);
-        return responseError->ShowMessage(failure->message);
+        return responseError->ShowMessage(failure->message, failure->messageParams);
     }
     if (CheckCredentials(*participant) && CheckTimeLock(*participant))
         return Admit(participant);

@@ -6,6 +6,7 @@
 #include "core/sync/StudyResource.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/LSLHelper.h"
+#include "platform/records/RecordJson.h"
 #include "tests/support/RawServer.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestBackend.h"
@@ -66,6 +67,14 @@ protected:
 
     void AnswerUrls(const QString& call, const QStringList& urls) {
         backend.Answer(call, 200, Json{{"urls", urls}}.dump().c_str());
+    }
+    /// Every file of the device, by its path in the data folder.
+    QMap<QString, QByteArray> Files() const {
+        QMap<QString, QByteArray> all;
+        for (const QString folder : {"system/", "user/"})
+            for (const QString& name : List(folder))
+                all[folder + name] = Read(folder + name);
+        return all;
     }
     QString UploadUrl(int index) { return backend.Server().files.SignedUrl("PUT", pid, Announced(index)); }
     QString Announced(int index) const { return QString(files[index].first).remove(' '); }
@@ -223,19 +232,19 @@ TEST_F(SyncTest, ADamagedOrMissingRecordIsReportedAndReplacesNoProgress) {
     EXPECT_THAT(Upload(), ElementsAre("0 ParticipantNotOnDevice"));
 }
 
-TEST_F(SyncTest, ADownloadReplacesAFileOnlyWithAWholeOneInsideTheUserFolder) {
-    backend.AddFile(pid, "a.csv", "first");
-    backend.AddFile(pid, "b.csv", "second");
-    Write("user/b.csv", "good");
-    backend.Answer("b.csv", 500, "error page");
+TEST_F(SyncTest, ADownloadWritesOnlyWholeFilesInsideTheUserFolder) {
+    const QString a = "lab1_samplestudy_a.csv", b = "lab1_samplestudy_b.csv";
+    backend.AddFile(pid, a, "first");
+    backend.AddFile(pid, b, "second");
+    backend.Answer(b, 500, "error page");
     EXPECT_THAT(Download(), ElementsAre("1 HTTP 500 Internal Server Error", "1 UnknownError"));
-    EXPECT_EQ(Read("user/a.csv"), "first");
+    EXPECT_EQ(Read("user/" + a), "first");
 
     RawServer storage;
     storage.answer = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf";
-    AnswerUrls("s3SignedUrls", {storage.Origin() + "/b.csv?key=x/y"});
+    AnswerUrls("s3SignedUrls", {storage.Origin() + "/" + b + "?key=x/y"});
     EXPECT_THAT(Download(), ElementsAre("0 Connection closed", "0 UnknownError"));
-    EXPECT_EQ(Read("user/b.csv"), "good");
+    EXPECT_THAT(List("user"), ElementsAre(a));
 
     storage.Answer(200, "planted");
     for (const char* name : {"", "?x", "..", "..\\x", "..%2Fx", "C:x"}) {
@@ -245,8 +254,74 @@ TEST_F(SyncTest, ADownloadReplacesAFileOnlyWithAWholeOneInsideTheUserFolder) {
 
     backend.Heal();
     EXPECT_THAT(Download(), ElementsAre("2 ok"));
-    EXPECT_EQ(Read("user/b.csv"), "second");
-    EXPECT_THAT(List("user"), ElementsAre("a.csv", "b.csv"));
+    EXPECT_EQ(Read("user/" + b), "second");
+    EXPECT_THAT(List("user"), ElementsAre(a, b));
+}
+
+TEST_F(SyncTest, ADownloadKeepsWhatWasNotSentAndTouchesNoOneElsesFiles) {
+    Play();
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    const QString grown = "user/" + files[0].first;
+    Write(grown, files[0].second + "new rows");
+    for (int round = 0; round < 2; ++round) { // the second finds the others identical
+        EXPECT_THAT(Download(), ElementsAre("3 DownloadKeptChangedFiles"));
+        EXPECT_EQ(Read(grown), files[0].second + "new rows");
+        EXPECT_EQ(List("user").size(), 3);
+    }
+    EXPECT_EQ(Read("user/" + Announced(1)), files[1].second);
+
+    RawServer storage;
+    storage.Answer(200, "planted");
+    for (const QString theirs : {"lab2_samplestudy_1_rest.csv", "lab1_samplestudy2_1_rest.csv"}) {
+        Write("user/" + theirs, "theirs");
+        AnswerUrls("s3SignedUrls", {storage.Origin() + "/" + theirs + "?key=x"});
+        EXPECT_THAT(Download(), ElementsAre("0 InvalidFileName", "0 UnknownError")) << theirs;
+        EXPECT_EQ(Read("user/" + theirs), "theirs");
+    }
+}
+
+TEST_F(SyncTest, AFetchThatTheDeviceCannotKeepLeavesTheParticipantFreeAndTheDeviceAsItWas) {
+    Play();
+    const QString longSite(LSLHelper::MAX_PARTICIPANT_ID_BYTES, 'x');
+    const std::pair<QString, QString> cases[] = {{"blab", "ParticipantFileNamesClash"},
+                                                 {"rlab", "ParticipantFileNamesClash"},
+                                                 {longSite, "ParticipantIdTooLong"}};
+    for (const auto& [site, key] : cases) {
+        const QString other = backend.AddLogins(backend.sid, site, 1)[0];
+        SCOPED_TRACE(other);
+        const QMap<QString, QByteArray> before = Files();
+
+        QString outcome;
+        Get<SyncManager>()->DownloadParticipant(other, true, {&listener, [&](const Failure& error, auto) {
+                                                                  outcome = error ? error->message : "stored";
+                                                              }});
+        Advance(50ms);
+        EXPECT_EQ(outcome, key);
+        EXPECT_EQ(backend.ParticipantOf(other)["device"], "");
+        const QMap<QString, QByteArray> after = Files();
+        EXPECT_EQ(after.keys(), before.keys());
+        EXPECT_TRUE(after == before);
+    }
+}
+
+TEST_F(SyncTest, AStoreThatFailsHalfwayPutsTheLogBackAndKeepsTheStudy) {
+    const QString other = backend.pids[2];
+    backend.SetProgress(other, Json::array({Records::ToJson(Model::ParticipantProgressBlockEndItem{
+                                   other, "Baseline", "Rest", 0, -1, -1, "before"})}));
+    SyncManager::SerializeParticipantProgressBlockEndItem(other,
+                                                          {other, "Baseline", "GoGreen", 0, -1, -1, "here"});
+    const QByteArray log = Read("system/pr" + other);
+    QDir(device.DataFolder()).mkpath("system/p" + other + "_keep"); // the record cannot be written
+
+    QString outcome;
+    Get<SyncManager>()->DownloadParticipant(other, true, {&listener, [&](const Failure& error, auto) {
+                                                              outcome = error ? error->message : "stored";
+                                                          }});
+    Advance(50ms);
+    EXPECT_EQ(outcome, "LocalDataError");
+    EXPECT_EQ(backend.ParticipantOf(other)["device"], "");
+    EXPECT_EQ(Read("system/pr" + other), log);
+    EXPECT_TRUE(SyncManager::ResourceExists(STUDY, backend.sid));
 }
 
 TEST_F(SyncTest, AResearcherPlacesAParticipantOnTheDeviceUntilLogout) {

@@ -69,6 +69,18 @@ TEST_F(ParticipantLists, LoginsAreGeneratedAtTheSiteThatIsListed) {
     EXPECT_EQ(Listed("Online"), QStringList({"east1", "east2"}));
 }
 
+TEST_F(ParticipantLists, ASiteWhoseLoginsWouldNameFilesTooLongIsRefused) {
+    Open();
+    const int longest = LSLHelper::LongestSiteName(backend.sid);
+    app.Choose("Picker", "+");
+    researcher.Answer("AddSiteDialog", QString(longest + 1, 'x'));
+    EXPECT_TRUE(Shows("AddASiteSiteNameTooLong", {QString::number(longest)}));
+    app.Screenshot("editor-site-too-long");
+    EXPECT_EQ(backend.CountCalls("POST /studies/" + backend.sid + "/siteSpec"), 0);
+    researcher.Answer("AddSiteDialog", QString(longest, 'x'));
+    EXPECT_EQ(Dropdown(Find("Picker")).Options(), QStringList({"lab", QString(longest, 'x'), "+"}));
+}
+
 TEST_F(ParticipantLists, PagesHoldEightyAndAFailureKeepsTheRows) {
     backend.AddLogins(backend.sid, "lab", 157);
     Open();

@@ -2,6 +2,7 @@
 #include "core/session/Session.h"
 #include "core/session/StudySession.h"
 #include "core/sync/ResourceStore.h"
+#include "core/util/LSLHelper.h"
 #include "platform/controls/Controls.h"
 #include "platform/loop/Tween.h"
 #include "tests/researcher/EditorTest.h"
@@ -54,6 +55,25 @@ TEST_F(StudyEditor, CreatesAStudyAndKeepsItsContentThroughEveryRefusal) {
     app.Screenshot("editor-no-site");
     researcher.SaveAndClose();
     EXPECT_FALSE(ResourceStore::ResourceExists(ResourceStore::STUDY, "sample.study2"));
+}
+
+TEST_F(StudyEditor, AStudyIdThatWouldMakeLoginsTooLongIsRefused) {
+    researcher.JumpToEditor("");
+    const QString tooLong = QString(LSLHelper::LONGEST_STUDY_ID - 2, 'a') + ".bc";
+    app.Type("StudyName/Input", tooLong);
+    researcher.Settle();
+    EXPECT_TRUE(Shows("StudyNameTooLong", {QString::number(LSLHelper::LONGEST_STUDY_ID)}));
+    app.Screenshot("editor-id-too-long");
+    researcher.AddSession({{{"Breathe", 2.5}}});
+    app.Tap("Actions/Submit");
+    researcher.Settle();
+    EXPECT_TRUE(Shows("StudyNameTooLong", {QString::number(LSLHelper::LONGEST_STUDY_ID)}));
+    EXPECT_EQ(backend.CountCalls("POST /studies"), 0);
+
+    researcher.ShowTab("General");
+    app.Type("StudyName/Input", tooLong.sliced(1));
+    researcher.Settle();
+    EXPECT_FALSE(app.IsShown("General/Error"));
 }
 
 TEST_F(StudyEditor, SavingRewritesTheCopyOnTheDevice) {

@@ -1,5 +1,6 @@
 #include "researcher/editor/general/GeneralUI.h"
 
+#include "core/util/LSLHelper.h"
 #include "researcher/editor/parts/EditorHelpers.h"
 
 namespace ResearcherUI {
@@ -31,6 +32,8 @@ void GeneralUI::SetStudy(std::shared_ptr<Model::Study> value) {
 void GeneralUI::DidValidate(StudyNameUI::Result result) {
     if (result == StudyNameUI::Result::DUPLICATE)
         responseError->ShowMessage("DuplicateStudyName", {studyNameUI->Text()});
+    else if (result == StudyNameUI::Result::TOO_LONG)
+        responseError->ShowMessage("StudyNameTooLong", {QString::number(LSLHelper::LONGEST_STUDY_ID)});
     else
         responseError->FadeOut();
 }

@@ -2,6 +2,7 @@
 
 #include "core/api/Studies.h"
 #include "core/model/Study.h"
+#include "core/util/LSLHelper.h"
 #include "core/util/StringExtensions.h"
 #include "researcher/editor/parts/EditorHelpers.h"
 
@@ -30,7 +31,10 @@ void StudyNameUI::SetInteractable(bool value) {
 }
 
 void StudyNameUI::InputOnValueChangedListener(const QString& text) {
-    if (StringExtensions::IsValidDomain(text)) {
+    if (text.toUtf8().size() > LSLHelper::LONGEST_STUDY_ID) {
+        progress->SetState(ProgressState::NORMAL);
+        OnValueValidationResult(Result::TOO_LONG);
+    } else if (StringExtensions::IsValidDomain(text)) {
         progress->SetState(ProgressState::WAITING);
         sapi->Exists(text, {this, &StudyNameUI::DidCheck});
     } else {

@@ -12,7 +12,7 @@ class StudyNameUI : public APIBehaviour {
     Q_OBJECT
     QML_ELEMENT
 public:
-    enum class Result { OK, BLANK, INVALID, DUPLICATE, SERVER_EXCEPTION };
+    enum class Result { OK, BLANK, INVALID, DUPLICATE, SERVER_EXCEPTION, TOO_LONG };
 
     QString Text() const { return input->Text(); }
     /// Shows the id for good: nothing is checked or reported from now on.

@@ -8,6 +8,7 @@
 #include "core/model/Study.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/ParticipantBioResource.h"
+#include "core/util/LSLHelper.h"
 #include "researcher/editor/participants/AddSiteDialog.h"
 #include "researcher/editor/parts/EditorHelpers.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
@@ -63,6 +64,8 @@ void SiteSpecUI::CreateSite(const QString& name) {
     static const QRegularExpression valid("^[a-z]{3,}$");
     if (!valid.match(name).hasMatch())
         return addSiteDialog->ShowError("AddASiteInvalidSiteNameError");
+    if (const int longest = LSLHelper::LongestSiteName(context.study->sid); name.size() > longest)
+        return addSiteDialog->ShowError("AddASiteSiteNameTooLong", {QString::number(longest)});
     addSiteDialog->HideError();
     addSiteDialog->SetState(ProgressState::WAITING);
     context.sapi->CreateSite(context.study->sid, name, {this, &SiteSpecUI::DidCreateSite});
