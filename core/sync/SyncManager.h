@@ -46,6 +46,9 @@ public:
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
 
+    /// The name that a signed address gives its file: the last path segment, up to "?", still encoded.
+    static QString FileNameOf(const QString& url);
+
     /// The current participant if that is their id, else the stored one, else null.
     std::shared_ptr<Model::Participant> GetCurrentParticipant(const QString& pid) const;
 

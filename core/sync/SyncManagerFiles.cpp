@@ -23,6 +23,10 @@ bool StaysInFolder(const QString& name) {
 
 } // namespace
 
+QString SyncManager::FileNameOf(const QString& url) {
+    return url.section('?', 0, 0).section('/', -1);
+}
+
 void SyncManager::InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
                                              const QStringList& urls) {
     StartRoutine(UploadParticipantFilesToS3(context, paths, urls));
@@ -71,7 +75,7 @@ RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QStrin
 }
 
 RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url) {
-    const QString name = url.section('?', 0, 0).section('/', -1);
+    const QString name = FileNameOf(url);
     if (!StaysInFolder(name))
         co_return QVException("InvalidFileName");
 

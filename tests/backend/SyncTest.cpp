@@ -202,6 +202,29 @@ TEST_F(SyncTest, TooFewUrlsIsAFailureThatDeletesNothingAndTooManyIsNot) {
     ExpectSent(3);
 }
 
+TEST_F(SyncTest, AnAnswerThatGivesTwoFilesOneAddressSendsAndDeletesNothing) {
+    const QString key = backend.Server().files.SignedUrl("PUT", pid, "key-2"); // names no file of the list
+    const std::tuple<const char*, QStringList, const char*> answers[] = {
+        {"three copies", {UploadUrl(0), UploadUrl(0), UploadUrl(0)}, "0 IncompleteAnswer"},
+        {"two swapped", {UploadUrl(2), UploadUrl(1), UploadUrl(0)}, "0 IncompleteAnswer"},
+        {"another's encoded name", {UploadUrl(0), UploadUrl(2), key}, "0 IncompleteAnswer"},
+        {"a storage key", {UploadUrl(0), UploadUrl(1), key}, "3 ok"},
+        {"each its own", {UploadUrl(0), UploadUrl(1), UploadUrl(2)}, "3 ok"},
+    };
+    for (const auto& [name, urls, report] : answers) {
+        SCOPED_TRACE(name);
+        backend.Server().files.RemoveAll(pid);
+        Play();
+        AnswerUrls("saveParticipantState", urls);
+        EXPECT_THAT(Upload(), ElementsAre(report));
+        const bool refused = QString(report).endsWith("IncompleteAnswer");
+        EXPECT_EQ(SyncManager::ResourceExists(PARTICIPANTBIO, pid), refused);
+        EXPECT_EQ(backend.Files(pid).size(), refused ? 0 : 3);
+        EXPECT_EQ(List("user").size(), refused ? 3 : 0);
+    }
+    ExpectSent(3);
+}
+
 TEST_F(SyncTest, FilesThatChangeOrGoDuringTheUploadAreNotTakenForSent) {
     Play();
     const auto interfere = [&] {
