@@ -57,7 +57,8 @@ Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList
 }
 
 RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QString url) {
-    HttpRequest request{.method = HttpRequest::Method::Put, .url = url};
+    // A dropped transfer fails, and the file stays for the next upload: no stage is sent twice.
+    HttpRequest request{.method = HttpRequest::Method::Put, .url = url, .mayRepeat = false};
     if (const Failure unreadable = TryLocalData([&] { request.body = Files::Read(path); }))
         co_return unreadable;
 

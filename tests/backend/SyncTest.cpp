@@ -133,16 +133,18 @@ TEST_F(SyncTest, AFailedCallDeletesNothingAndTheNextUploadFinishes) {
 }
 
 TEST_F(SyncTest, AFailedFileStaysWithThoseAfterItAndTheNextUploadFinishes) {
-    RawServer closed, cutting;
+    RawServer closed, cutting, silent;
     const QString refusing = closed.Origin();
     closed.Close();
     cutting.cutsRequests = true;
+    silent.answer.clear(); // takes the whole file, then closes without a word
     const auto sendSecondTo = [&](const QString& url) {
         AnswerUrls("saveParticipantState", {UploadUrl(0), url + "?signature=SECRET", UploadUrl(2)});
     };
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"Connection refused", [&] { sendSecondTo(refusing); }},
         {"", [&] { sendSecondTo(cutting.Origin()); }}, // the text depends on when the cut is noticed
+        {"Connection closed", [&] { sendSecondTo(silent.Origin()); }},
         {"not secure", [&] { sendSecondTo("http://storage.invalid/a.csv"); }},
         {"403", [&] { sendSecondTo(UploadUrl(1).section('?', 0, 0)); }},
         {"500", [&] { backend.Answer("faceoff", 500, "<html>"); }},
@@ -162,6 +164,7 @@ TEST_F(SyncTest, AFailedFileStaysWithThoseAfterItAndTheNextUploadFinishes) {
         EXPECT_THAT(Upload(), ElementsAre("2 ok"));
         ExpectSent(3);
     }
+    EXPECT_EQ(silent.requests.size(), 1) << "a dropped file is not sent again by the same upload";
 }
 
 TEST_F(SyncTest, TheBackendKeepsNothingOfABodyThatWasCutShort) {
