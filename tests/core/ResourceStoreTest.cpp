@@ -113,7 +113,8 @@ TEST_F(Resources, ADownloadPlacesTheDevicesBlocksAmongTheBackendsByTime) {
         {{at("Relax", "11:00:00"), at("Breathe", "08:00:00"), at("Relax", "no time"), at("Rest", "07:00:00")},
          {at("Rest", "10:00:00"), at("Rest", "12:00:00")},
          "Rest 10:00, Relax 11:00, Breathe 08:00, Rest 12:00, Relax no ti, Rest 07:00"},
-        {{at("Relax", "10:00:00")}, {at("Rest", "no time"), at("Rest", "12:00:00")},
+        {{at("Relax", "10:00:00")},
+         {at("Rest", "no time"), at("Rest", "12:00:00")},
          "Rest no ti, Relax 10:00, Rest 12:00"},
     };
     for (const auto& [device, backend, log] : cases) {
