@@ -18,7 +18,7 @@ void Schedule::Fields(Records::FieldList& field) {
     field("isLocked", isLocked);
     field("name", name);
     field("enforceNotifications", enforceNotifications);
-    field("notifications", notifications);
+    field.KeepingNone("notifications", notifications);
     field("notificationList", notificationList);
     field("trainingGroups", trainingGroups);
     field("assessmentGroups", assessmentGroups);

@@ -118,19 +118,40 @@ private:
     bool dismissed = false;
 };
 
-/// The backend's blocks, then those of the device that the backend lacks, in the device's order. Blocks are
-/// the same when they read the same on the wire: a log and an answer may hold an absent list differently.
-Model::BlockEndItems Merged(Model::BlockEndItems backend, const Model::BlockEndItems& device) {
+/// Whether the device's block was finished before the backend's. A block whose stamp cannot be read is
+/// never placed before another.
+bool FinishedBefore(const Model::ParticipantProgressBlockEndItem& device,
+                    const Model::ParticipantProgressBlockEndItem& backend) {
+    const QDateTime mine = TimeKeeper::Parse(device.completedAt);
+    const QDateTime theirs = TimeKeeper::Parse(backend.completedAt);
+    return mine.isValid() && theirs.isValid() && mine < theirs;
+}
+
+/// The backend's blocks with those of the device that the backend lacks placed among them by completion time,
+/// the backend's first on equal times; each side keeps its own order. Blocks are the same when they read the
+/// same on the wire: a log and an answer may hold an absent list differently.
+Model::BlockEndItems Merged(const Model::BlockEndItems& backend, const Model::BlockEndItems& device) {
     QList<Json> unmatched;
     for (const auto& item : backend)
         unmatched << Records::ToJson(item);
+    Model::BlockEndItems deviceOnly;
     for (const auto& item : device) {
         if (const auto found = std::ranges::find(unmatched, Records::ToJson(item)); found != unmatched.end())
             unmatched.erase(found);
         else
-            backend.append(item);
+            deviceOnly << item;
     }
-    return backend;
+
+    Model::BlockEndItems merged;
+    auto next = deviceOnly.cbegin();
+    for (const auto& item : backend) {
+        for (; next != deviceOnly.cend() && FinishedBefore(*next, item); ++next)
+            merged << *next;
+        merged << item;
+    }
+    for (; next != deviceOnly.cend(); ++next)
+        merged << *next;
+    return merged;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/records/RecordJson.h"
 
 #include <QDir>
+#include <QUrl>
 
 using Model::Participant;
 
@@ -25,6 +26,19 @@ QFileInfoList DataFilesOf(const QString& pid) {
         QDir(Persistence::DirPath(Persistence::USER_DIR)).entryInfoList(QDir::Files, QDir::Name);
     files.removeIf([&](const QFileInfo& file) { return !LSLHelper::IsFileOf(pid, file.fileName()); });
     return files;
+}
+
+/// Each announced file needs an address of its own: an address given twice, or one whose file name is that
+/// of another announced file, would store one file's bytes in another's place.
+void RequireOwnAddresses(const QStringList& names, const QStringList& urls) {
+    for (int i = 0; i < names.size(); ++i) {
+        if (urls.indexOf(urls[i]) < i)
+            throw IncompleteAnswer(Format("The upload address of {0} is also that of {1}", names[i],
+                                          names[urls.indexOf(urls[i])]));
+        const QString named = QUrl::fromPercentEncoding(SyncManager::FileNameOf(urls[i]).toUtf8());
+        if (named != names[i] && names.contains(named))
+            throw IncompleteAnswer(Format("The upload address of {0} names {1}", names[i], named));
+    }
 }
 
 } // namespace
@@ -112,7 +126,7 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
         names << file.fileName().remove(' ');
     }
 
-    const auto saved = [this, context, paths](Failure error, const Json& answer) {
+    const auto saved = [this, context, paths, names](Failure error, const Json& answer) {
         QStringList urls;
         if (!error) {
             error = TryLocalData([&] {
@@ -120,6 +134,7 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
                 if (urls.size() < paths.size())
                     throw IncompleteAnswer(
                         Format("{0} upload addresses for {1} files", int(urls.size()), int(paths.size())));
+                RequireOwnAddresses(names, urls.mid(0, names.size())); // addresses beyond the files go unused
             });
         }
         if (error)

@@ -22,11 +22,11 @@ bool StaysInFolder(const QString& name) {
     return !name.isEmpty() && Files::IsSafeName(decoded) && !name.contains(':'); // "C:x" is a path on Windows
 }
 
-QString FileNameIn(const QString& url) {
+} // namespace
+
+QString SyncManager::FileNameOf(const QString& url) {
     return url.section('?', 0, 0).section('/', -1);
 }
-
-} // namespace
 
 void SyncManager::InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
                                              const QStringList& urls) {
@@ -51,7 +51,7 @@ Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList
     // An answer that names a file outside the folder, or another participant's, is not to be trusted with
     // any file.
     for (const QString& url : urls) {
-        if (const QString name = FileNameIn(url);
+        if (const QString name = FileNameOf(url);
             !StaysInFolder(name) || !LSLHelper::IsFileOf(context.pid, name))
             co_return ReportFailedFile(context, 0, QVException("InvalidFileName"));
     }
@@ -68,7 +68,8 @@ Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList
 }
 
 RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QString url) {
-    HttpRequest request{.method = HttpRequest::Method::Put, .url = url};
+    // A dropped transfer fails, and the file stays for the next upload: no stage is sent twice.
+    HttpRequest request{.method = HttpRequest::Method::Put, .url = url, .mayRepeat = false};
     if (const Failure unreadable = TryLocalData([&] { request.body = Files::Read(path); }))
         co_return unreadable;
 
@@ -86,7 +87,7 @@ RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QStrin
 }
 
 RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url, std::shared_ptr<int> kept) {
-    const QString name = FileNameIn(url);
+    const QString name = FileNameOf(url);
     const HttpRequest request{.method = HttpRequest::Method::Get, .url = url};
     const HttpResponse response = co_await Transfer(context, name, request, S3OpDirection::Download);
     if (!response.error.isEmpty())

@@ -104,7 +104,10 @@ private:
             const auto field = std::ranges::find(fields, stored.members[i++].name, &Records::Field::name);
             if (field == fields.end())
                 FailAsDamaged("it holds a field that the record lacks");
-            Fill(field->slot, value);
+            if (field->keepsNone && std::holds_alternative<std::monostate>(graph.Resolve(value)))
+                field->slot.type->resize(field->slot.address, 0);
+            else
+                Fill(field->slot, value);
         }
         record.type->afterReading(record.address);
     }

@@ -72,6 +72,9 @@ Slot SlotOf(T& value) {
 struct Field {
     std::string_view name;
     Slot slot;
+    /// An optional whose none is itself a value: it is written as null, and null (or, in JSON, a missing
+    /// member) reads as none. Other optionals are left out of JSON when none, and a null keeps the default.
+    bool keepsNone = false;
 };
 
 class FieldList : public QVarLengthArray<Field, 20> {
@@ -81,6 +84,11 @@ public:
     template <typename T>
     void operator()(std::string_view name, T& value) {
         append({name, SlotOf(value)});
+    }
+    /// See `Field::keepsNone`.
+    template <typename T>
+    void KeepingNone(std::string_view name, std::optional<T>& value) {
+        append({name, SlotOf(value), true});
     }
 };
 

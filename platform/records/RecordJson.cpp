@@ -11,8 +11,8 @@ namespace {
 Json WriteRecord(Slot record) {
     record.type->beforeWriting(record.address);
     Json object = Json::object();
-    for (const auto& [name, slot] : FieldList(record)) {
-        if (Json member = WriteJson(slot); !member.is_null())
+    for (const auto& [name, slot, keepsNone] : FieldList(record)) {
+        if (Json member = WriteJson(slot); !member.is_null() || keepsNone)
             object[std::string(name)] = std::move(member);
     }
     return object;
@@ -20,8 +20,12 @@ Json WriteRecord(Slot record) {
 
 void ReadRecord(const Json& json, Slot record) {
     record.type->beforeReading(record.address);
-    for (const auto& [name, slot] : FieldList(record))
-        ReadJson(Member(json, name), slot);
+    for (const auto& [name, slot, keepsNone] : FieldList(record)) {
+        if (const Json& member = Member(json, name); keepsNone && member.is_null())
+            slot.type->resize(slot.address, 0);
+        else
+            ReadJson(member, slot);
+    }
     record.type->afterReading(record.address);
 }
 

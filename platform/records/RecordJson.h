@@ -4,7 +4,9 @@
 #include "platform/records/Record.h"
 
 /// The JSON form of records: an object of the fields, in order. An absent record is left out and an absent
-/// list is written empty. On reading, a member that is missing or of another shape leaves its field as it is.
+/// list is written empty, unless the field keeps its none as null. On reading, a member that is missing or of
+/// another shape leaves its field as it is; a field that keeps its none becomes none when the member is null
+/// or missing.
 namespace Records {
 
 Json WriteJson(Slot value);

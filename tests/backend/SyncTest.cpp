@@ -142,16 +142,18 @@ TEST_F(SyncTest, AFailedCallDeletesNothingAndTheNextUploadFinishes) {
 }
 
 TEST_F(SyncTest, AFailedFileStaysWithThoseAfterItAndTheNextUploadFinishes) {
-    RawServer closed, cutting;
+    RawServer closed, cutting, silent;
     const QString refusing = closed.Origin();
     closed.Close();
     cutting.cutsRequests = true;
+    silent.answer.clear(); // takes the whole file, then closes without a word
     const auto sendSecondTo = [&](const QString& url) {
         AnswerUrls("saveParticipantState", {UploadUrl(0), url + "?signature=SECRET", UploadUrl(2)});
     };
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"Connection refused", [&] { sendSecondTo(refusing); }},
         {"", [&] { sendSecondTo(cutting.Origin()); }}, // the text depends on when the cut is noticed
+        {"Connection closed", [&] { sendSecondTo(silent.Origin()); }},
         {"not secure", [&] { sendSecondTo("http://storage.invalid/a.csv"); }},
         {"403", [&] { sendSecondTo(UploadUrl(1).section('?', 0, 0)); }},
         {"500", [&] { backend.Answer("faceoff", 500, "<html>"); }},
@@ -171,6 +173,7 @@ TEST_F(SyncTest, AFailedFileStaysWithThoseAfterItAndTheNextUploadFinishes) {
         EXPECT_THAT(Upload(), ElementsAre("2 ok"));
         ExpectSent(3);
     }
+    EXPECT_EQ(silent.requests.size(), 1) << "a dropped file is not sent again by the same upload";
 }
 
 TEST_F(SyncTest, TheBackendKeepsNothingOfABodyThatWasCutShort) {
@@ -208,6 +211,29 @@ TEST_F(SyncTest, TooFewUrlsIsAFailureThatDeletesNothingAndTooManyIsNot) {
     }
     AnswerUrls("saveParticipantState", {UploadUrl(0), UploadUrl(1), UploadUrl(2), UploadUrl(0)});
     EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    ExpectSent(3);
+}
+
+TEST_F(SyncTest, AnAnswerThatGivesTwoFilesOneAddressSendsAndDeletesNothing) {
+    const QString key = backend.Server().files.SignedUrl("PUT", pid, "key-2"); // names no file of the list
+    const std::tuple<const char*, QStringList, const char*> answers[] = {
+        {"three copies", {UploadUrl(0), UploadUrl(0), UploadUrl(0)}, "0 IncompleteAnswer"},
+        {"two swapped", {UploadUrl(2), UploadUrl(1), UploadUrl(0)}, "0 IncompleteAnswer"},
+        {"another's encoded name", {UploadUrl(0), UploadUrl(2), key}, "0 IncompleteAnswer"},
+        {"a storage key", {UploadUrl(0), UploadUrl(1), key}, "3 ok"},
+        {"each its own", {UploadUrl(0), UploadUrl(1), UploadUrl(2)}, "3 ok"},
+    };
+    for (const auto& [name, urls, report] : answers) {
+        SCOPED_TRACE(name);
+        backend.Server().files.RemoveAll(pid);
+        Play();
+        AnswerUrls("saveParticipantState", urls);
+        EXPECT_THAT(Upload(), ElementsAre(report));
+        const bool refused = QString(report).endsWith("IncompleteAnswer");
+        EXPECT_EQ(SyncManager::ResourceExists(PARTICIPANTBIO, pid), refused);
+        EXPECT_EQ(backend.Files(pid).size(), refused ? 0 : 3);
+        EXPECT_EQ(List("user").size(), refused ? 3 : 0);
+    }
     ExpectSent(3);
 }
 

@@ -61,8 +61,8 @@ void Describe(Records::Slot slot, const QString& path, QStringList& lines) {
     }
     case Kind::Record:
         lines << path + " = {}";
-        for (const auto& [name, field] : Records::FieldList(value))
-            Describe(field, path + '.' + QLatin1StringView(name), lines);
+        for (const auto& field : Records::FieldList(value))
+            Describe(field.slot, path + '.' + QLatin1StringView(field.name), lines);
         break;
     case Kind::List:
         lines << Format("{0} = [{1}]", path, value.Size());

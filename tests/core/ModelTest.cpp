@@ -3,6 +3,7 @@
 #include "core/model/MessageGroupTopic.h"
 #include "core/model/Participant.h"
 #include "core/util/Utils.h"
+#include "platform/records/Nrbf.h"
 #include "tests/core/Studies.h"
 
 using namespace Model;
@@ -24,6 +25,29 @@ TEST(RecordJson, AStudyKeepsItsWireForm) {
     const auto study = Study::ParseReadResponse(wire);
     study->sid = "My.Study";
     EXPECT_EQ(Records::ToJson(study).dump(), wire.dump());
+}
+
+TEST(RecordJson, ALegacyReminderSetOfNoneStaysNoneThroughEverySave) {
+    Study study("my.study");
+    study.schedule.reset(); // reading clears it
+    study.DefaultSchedule()->notifications.reset();
+    const Json saved = Records::ToJson(study);
+    const Json& schedule = saved["schedules"]["values"][0];
+    ASSERT_TRUE(schedule.contains("notifications"));
+    EXPECT_TRUE(schedule["notifications"].is_null());
+
+    Json missing = saved;
+    missing["schedules"]["values"][0].erase("notifications");
+    for (const Json& read : {saved, missing}) {
+        const auto again = Study::ParseReadResponse(read);
+        EXPECT_FALSE(again->DefaultSchedule()->notifications) << read.dump();
+        EXPECT_EQ(Records::ToJson(again).dump(), saved.dump());
+    }
+
+    const QByteArray stored = Nrbf::ToBytes(study);
+    const auto restored = Nrbf::FromBytes<Study>(stored);
+    EXPECT_FALSE(restored.DefaultSchedule()->notifications);
+    EXPECT_EQ(Nrbf::ToBytes(restored), stored);
 }
 
 TEST(RecordJson, AParticipantNeverTravelsWithEmptyDeviceOrRelationship) {

@@ -2,6 +2,7 @@
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/model/ParticipantBio.h"
+#include "core/progress/Evaluator.h"
 #include "core/session/Session.h"
 #include "core/sync/StudyResource.h"
 #include "core/sync/SyncManager.h"
@@ -86,6 +87,49 @@ TEST_F(Resources, ADownloadKeepsTheStoredParticipantAndTheBlocksOnlyTheDeviceHol
         EXPECT_EQ(tasks(), log);
     }
     EXPECT_THAT(List("system"), ElementsAre("plab1@my.study", "prlab1@my.study", "smy.study"));
+}
+
+TEST_F(Resources, ADownloadPlacesTheDevicesBlocksAmongTheBackendsByTime) {
+    const auto at = [](const QString& task, const QString& time) {
+        auto block = Block(task);
+        block.completedAt = "2024-03-05T" + time + "Z";
+        return block;
+    };
+    const auto merged = [](const BlockEndItems& backend) {
+        SyncManager::SerializeParticipantDownload(Download("my.study", backend), false);
+        QStringList blocks;
+        for (const auto& item : SyncManager::ProgressOf(PID))
+            blocks << item.task + ' ' + item.completedAt.mid(11, 5);
+        return blocks.join(", ");
+    };
+    const struct {
+        BlockEndItems device, backend;
+        QString log;
+    } cases[] = {
+        {{at("Relax", "10:00:00")},
+         {at("Rest", "09:00:00"), at("Rest", "12:00:00")},
+         "Rest 09:00, Relax 10:00, Rest 12:00"},
+        {{at("Relax", "09:00:00")}, {at("Rest", "09:00:00")}, "Rest 09:00, Relax 09:00"},
+        {{at("Relax", "11:00:00"), at("Breathe", "08:00:00"), at("Relax", "no time"), at("Rest", "07:00:00")},
+         {at("Rest", "10:00:00"), at("Rest", "12:00:00")},
+         "Rest 10:00, Relax 11:00, Breathe 08:00, Rest 12:00, Relax no ti, Rest 07:00"},
+        {{at("Relax", "10:00:00")},
+         {at("Rest", "no time"), at("Rest", "12:00:00")},
+         "Rest no ti, Relax 10:00, Rest 12:00"},
+    };
+    for (const auto& [device, backend, log] : cases) {
+        SyncManager::ReplaceProgress(PID, device);
+        EXPECT_EQ(merged(backend), log);
+    }
+
+    Schedule schedule;
+    for (int i = 0; i < 3; ++i)
+        AddTrainings(schedule, {"Relax"});
+    SyncManager::ReplaceProgress(PID, {at("Relax", "10:00:00")});
+    merged({at("Relax", "09:00:00"), at("Relax", "12:00:00")});
+    const QString report = Read(ProgressTracking::Evaluator::ExportSessionProgressionReport(
+        PID, schedule, SyncManager::ProgressOf(PID)));
+    EXPECT_THAT(report.split('\n'), Contains("3,Relax,1,-1,03/05/2024,12:00"));
 }
 
 TEST_F(Resources, AStoredIdIsFoundWhateverItsLetterCase) {

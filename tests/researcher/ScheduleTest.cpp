@@ -173,5 +173,6 @@ TEST_F(ScheduleEditor, LegacyReminderTimesBecomeOneRow) {
     researcher.SaveAndClose();
     const Json saved = backend.StudyOf("old.study")["schedules"]["values"][0];
     EXPECT_EQ(saved["notificationList"][0]["notificationTimes"]["values"], Json::array({"08:00", "20:00"}));
-    EXPECT_FALSE(saved.contains("notifications")) << "none, not an empty set";
+    EXPECT_TRUE(saved.contains("notifications") && saved["notifications"].is_null())
+        << "none, not an empty set";
 }
