@@ -7,20 +7,18 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-namespace {
-
-void LoadFonts() {
-    int font = -1;
-    for (const QFileInfo& file : QDir(":/fonts").entryInfoList())
-        font = QFontDatabase::addApplicationFont(file.filePath());
-    QGuiApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(font).value(0)));
+void Application::LoadFonts() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        int font = -1;
+        for (const QFileInfo& file : QDir(":/fonts").entryInfoList())
+            font = QFontDatabase::addApplicationFont(file.filePath());
+        QGuiApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(font).value(0)));
+    });
 }
 
-} // namespace
-
 Application::Application() {
-    static std::once_flag once;
-    std::call_once(once, LoadFonts);
+    LoadFonts();
     LSLHelper::BeginRun();
 
     QGuiApplication::styleHints()->setCursorFlashTime(0); // a screen at rest draws nothing

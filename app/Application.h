@@ -11,6 +11,9 @@ public:
 
     Application();
 
+    /// The typeface of every text; once a process.
+    static void LoadFonts();
+
     Localization localization{":/texts"};
     Stage stage;
 

@@ -1,8 +1,10 @@
+#include "app/AlreadyRunning.h"
 #include "app/Application.h"
 #include "core/api/BaseUrls.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
+#include "platform/device/DataFolderLock.h"
 #include "platform/device/SystemDevice.h"
 #include "platform/media/SystemSpeaker.h"
 #include "platform/scene/FrameDriver.h"
@@ -19,6 +21,11 @@ int main(int argc, char** argv) try {
     BuildSettings settings;
     SystemClock clock;
     SystemDevice device(API::BaseUrls::AreLocal());
+    const DataFolderLock folderLock; // before anything is written there
+    if (folderLock.IsHeldElsewhere()) {
+        SayAlreadyRunning();
+        return EXIT_FAILURE;
+    }
     Random random(QRandomGenerator::system()->generate64());
     SystemSpeaker speaker;
 

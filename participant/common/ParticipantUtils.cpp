@@ -66,7 +66,9 @@ seconds ComputeTimeLock(const Model::Participant& participant) {
     const auto lock = next ? next->timelock() : nullptr;
     if (!lock || (lock->hours <= 0 && lock->minutes <= 0))
         return 0s;
-    return hours(lock->hours) + minutes(lock->minutes) - seconds(loggedOut.secsTo(Clock::Get().Wall()));
+    const seconds length = hours(lock->hours) + minutes(lock->minutes);
+    // A logout stamped by a clock that ran ahead would otherwise add the clock's error to the wait.
+    return std::min(length, length - seconds(loggedOut.secsTo(Clock::Get().Wall())));
 }
 
 QString NextSceneFor(const Model::Participant& participant) {

@@ -24,8 +24,9 @@ void Store(const std::shared_ptr<Model::Participant>& participant);
 /// study stays.
 void DeleteRecords(const QString& pid, const QList<ResourceStore::Resource>& spare = {});
 
-/// What is left of the wait before the next session; negative once it is over. Zero when the session cannot
-/// be worked out, so that the participant still reaches the portal, which says why and can upload.
+/// What is left of the wait before the next session, at most the lock's own length; negative once it is over.
+/// Zero when the session cannot be worked out, so that the participant still reaches the portal, which says
+/// why and can upload.
 std::chrono::seconds ComputeTimeLock(const Model::Participant& participant);
 /// A remainder under one minute does not lock.
 inline bool IsLocked(std::chrono::seconds remaining) {

@@ -136,11 +136,23 @@ void Preloader::RefreshStudyAndGotoScene(const QString& pid, const QString& next
             SyncManager::SerializeResource(SyncManager::STUDY, study->sid, study, /*overwrite*/ true,
                                            /*keep*/ false);
         };
-        if (const Failure failure = error ? error : TryLocalData(store))
+        const Failure failure = error ? error : TryLocalData(store);
+        if (failure)
             PostSyncError(*failure);
-        sync->RestoreProgress(pid, {this, [=, this](const Failure&) { loadScene(nextScene); }});
+        sync->RestoreProgress(pid, {this, [=, this](const Failure&) {
+                                        loadScene(failure ? nextScene : CheckTimeLockAgain(nextScene));
+                                    }});
     };
     papi->ReadStudy(pid, {this, answered});
+}
+
+QString Preloader::CheckTimeLockAgain(const QString& nextScene) {
+    const auto participant = session->participantSession->CurrentParticipant();
+    if (!participant || !ParticipantUtils::IsLocked(ParticipantUtils::ComputeTimeLock(*participant)))
+        return nextScene;
+    // As when the stored study locks: the participant stays remembered, but is not made current.
+    session->participantSession->SetCurrentParticipant(nullptr);
+    return "ParticipantLogin";
 }
 
 void Preloader::PostSyncError(const QVException& error) {

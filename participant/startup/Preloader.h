@@ -29,6 +29,8 @@ private:
     QString RestoreParticipant();
     void LoginSyncAndGotoScene(const QString& nextScene);
     void RefreshStudyAndGotoScene(const QString& pid, const QString& nextScene);
+    /// A lock that the refreshed study adds holds at once.
+    QString CheckTimeLockAgain(const QString& nextScene);
     void PostSyncError(const QVException& error);
     void loadScene(const QString& name);
 

@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "tests/journeys/Program.h"
 
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -27,6 +28,17 @@ bool IsDrawn() {
 testing::AssertionResult Shows(Program& program, const QString& scene) {
     return program.WaitFor([&] { return program.HasLoaded(scene) && IsDrawn(); })
            << scene.toStdString() << " is not shown";
+}
+
+/// Every file below `folder`, with its size and the time it was last written.
+QStringList Snapshot(const QString& folder) {
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo file = it.nextFileInfo();
+        files << Format("{0} {1} {2}", file.filePath(), file.size(), file.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -64,4 +76,28 @@ TEST(RealWindow, TheProgramStartsAndLetsTheDemoParticipantIn) {
     QTest::qWait(500);
 
     EXPECT_EQ(program.Trouble(), QStringList());
+}
+
+TEST(RealWindow, ASecondStartOnTheSameDataFolderSaysSoAndWritesNothing) {
+    const QTemporaryDir home;
+    const QString folder = home.filePath("Tolvane");
+    auto first = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(Shows(*first, "LanguageChooser"));
+    const QStringList before = Snapshot(folder);
+    {
+        Program second(home.path());
+        ASSERT_TRUE(second.WaitFor([&] { return second.Says("Another run of Tolvane works in " + folder); }));
+        second.WaitForOwnWindow(); // with the message
+        QTest::qWait(1000);
+        EXPECT_EQ(second.Trouble(), QStringList());
+        EXPECT_FALSE(second.HasLoaded("LanguageChooser"));
+    }
+    EXPECT_EQ(Snapshot(folder), before);
+
+    first->Kill(); // SIGKILL: the lock stays behind, with a process that has gone
+    first.reset();
+    ASSERT_TRUE(QFile::exists(folder + "/running.lock"));
+    Program third(home.path());
+    ASSERT_TRUE(Shows(third, "LanguageChooser"));
+    EXPECT_EQ(third.Trouble(), QStringList());
 }

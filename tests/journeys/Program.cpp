@@ -36,6 +36,10 @@ void Program::Focus() {
     Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tolvane$", "windowfocus", "--sync"});
 }
 
+void Program::WaitForOwnWindow() const {
+    Xdotool({"search", "--sync", "--onlyvisible", "--pid", ToText(process.processId())});
+}
+
 void Program::Click(QPoint point) {
     Xdotool({"search", "--name", "^Tolvane$", "mousemove", "--window", "%1", ToText(point.x()),
              ToText(point.y()), "click", "1"});

@@ -25,6 +25,8 @@ public:
     static void Click(QPoint point);
     /// Fails when the program ends first, or after a minute.
     testing::AssertionResult WaitFor(const std::function<bool()>& condition);
+    bool Says(const QString& text) { return Log().contains(text); }
+    void WaitForOwnWindow() const;
     /// The log's faults, and its warnings from Qt and QML.
     QStringList Trouble();
 

@@ -1,5 +1,7 @@
+#include "core/model/Study.h"
 #include "core/sync/EegResource.h"
 #include "core/util/TimeKeeper.h"
+#include "participant/common/ParticipantUtils.h"
 #include "tests/participant/ParticipantFixture.h"
 #include "tests/support/Misplaced.h"
 
@@ -59,6 +61,40 @@ TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
     EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 1);
+}
+
+TEST_F(AccountTest, ATimeLockNeverLastsLongerThanItself) {
+    AddStudy({Group({"Middle Fish"}, true, 2)});
+    Enter();
+    app.device.online = false;
+    const QDateTime now = app.clock.Wall();
+    app.clock.SetWall(now.addDays(10)); // the logout is stamped while the clock runs ahead
+    steps.LogOut();
+    app.clock.SetWall(now);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"0", "2", "0"}));
+
+    const auto study = ParticipantUtils::StudyOf(pid);
+    const auto participant = ParticipantUtils::Stored(pid);
+    const QDateTime ten(QDate(2025, 3, 5), QTime(10, 0), Qt::UTC);
+    const struct {
+        int hours, minutes;
+        std::chrono::seconds sinceLogout, left;
+    } cases[] = {
+        {1, 30, 1h, 30min},       {1, 30, 1h + 31min, -1min}, {1, 0, 30min, 30min},
+        {1, 0, 59min + 30s, 30s}, {2, 0, -240h, 2h},          {2, 0, -1min, 2h},
+    };
+    for (const auto& [hours, minutes, sinceLogout, left] : cases) {
+        const auto& lock = study->DefaultSchedule()->assessmentGroups[0]->timelock;
+        lock->hours = hours;
+        lock->minutes = minutes;
+        ResourceStore::SerializeResource(ResourceStore::STUDY, study->sid, study, /*overwrite*/ true,
+                                         /*keep*/ false);
+        app.clock.SetWall(ten);
+        participant->lastLogoutTime = TimeKeeper::UTCNow();
+        app.clock.SetWall(ten.addSecs(sinceLogout.count()));
+        EXPECT_EQ(ParticipantUtils::ComputeTimeLock(*participant), left) << sinceLogout.count();
+    }
 }
 
 TEST_F(AccountTest, TheEegSwitchDecidesOnTheRecordersFile) {

@@ -1,5 +1,8 @@
+#include "core/util/TimeKeeper.h"
+#include "participant/common/ParticipantUtils.h"
 #include "platform/storage/Preferences.h"
 #include "tests/participant/ParticipantFixture.h"
+#include "tools/devbackend/Backend.h"
 
 using StartupTest = ParticipantFixture;
 
@@ -149,4 +152,24 @@ TEST_F(StartupTest, AStudyAnswerWithoutItsIdStoresNoStudy) {
     steps.StartApp();
     EXPECT_EQ(app.List("system", "s*"), QStringList());
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
+}
+
+TEST_F(StartupTest, ALockThatTheRefreshedStudyAddsHoldsAtOnce) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    const auto participant = ParticipantUtils::Stored(pid);
+    participant->lastLogoutTime = TimeKeeper::UTCNow();
+    ParticipantUtils::Store(participant);
+    app.clock.Advance(1h);
+
+    Json study = backend.StudyOf("my.study");
+    study["schedules"]["values"][0]["assessmentGroups"][0]["timelock"]["hours"] = 48;
+    backend.Server().database.Put("study", "my.study", study);
+    steps.StartApp();
+    EXPECT_EQ(app.Scene(), "ParticipantLogin");
+    EXPECT_EQ(app.Get<LocalParticipantSession>()->CurrentParticipant(), nullptr);
+    EXPECT_EQ(LocalParticipantSession::LoggedInPid(), pid);
+    app.Tap("ContinueAs");
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList().value(0), "1")
+        << "day of the two left";
 }
