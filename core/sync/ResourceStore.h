@@ -66,6 +66,8 @@ public:
     /// The device's log keeps the blocks that the answer lacks. Writes nothing when the answer cannot be
     /// read or lacks a usable id; an answer without its participant or study throws `IncompleteAnswer`.
     static std::shared_ptr<Model::Participant> SerializeParticipantDownload(const Json& answer, bool keep);
+    /// The log that a download whose answer holds `backend` stores for the participant.
+    static Model::BlockEndItems MergedProgress(const QString& pid, const Model::BlockEndItems& backend);
 
     static QString FileNameForProgressReportCSV(const QString& pid);
     static QString FilePathForProgressReportCSV(const QString& pid);
