@@ -111,8 +111,9 @@ private:
         return false;
     }
 
-    /// Leaves the block that has just ended as a logout that failed half-way would: the participant's record
-    /// is gone, their blocks that the backend lacks stay on the device, and the next login merges the two.
+    /// Leaves the block that has just ended with the participant's record gone and their log kept, as a
+    /// logout cut short between its deletions leaves them, but with no upload before: the log holds blocks
+    /// that the backend lacks, and the next login, online, must merge the two.
     void LeaveHalfWay() {
         app.Get<Session>()->participantSession->LogoutCurrentParticipant(/*forget*/ true);
         SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);

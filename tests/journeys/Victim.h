@@ -35,8 +35,8 @@ struct Orders {
     int fatalSync = 0;  ///< it is killed inside this flush to the disk, counted from 1
     QString fatalPhase; ///< counts only the flushes of this phase, when set
     /// "login" logs out once, so as to log in again; "form" opens the settings form once from the side menu;
-    /// "download" leaves a task after its first block as a logout that failed half-way would, and logs in
-    /// again.
+    /// "download" leaves a task after its first block, with the participant's record deleted and their log
+    /// kept, so as to log in again online.
     QString steer;
 };
 
