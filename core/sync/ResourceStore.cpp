@@ -251,12 +251,16 @@ std::shared_ptr<Model::Participant> ResourceStore::SerializeParticipantDownload(
     DownloadUndo undo(participant->pid, study->sid);
     SerializeResource(STUDY, study->sid, study, true, false);
     // Blocks played here may not have reached the backend yet.
-    ReplaceProgress(participant->pid, Merged(progress.items, ProgressOf(participant->pid)));
+    ReplaceProgress(participant->pid, MergedProgress(participant->pid, progress.items));
     // Last: a stored participant is never downloaded again, and their next upload replaces the backend's
     // progress.
     SerializeResource(PARTICIPANT, participant->pid, participant, false, keep);
     undo.Dismiss();
     return participant;
+}
+
+Model::BlockEndItems ResourceStore::MergedProgress(const QString& pid, const Model::BlockEndItems& backend) {
+    return Merged(backend, ProgressOf(pid));
 }
 
 void ResourceStore::ReplaceProgress(const QString& pid, const Model::BlockEndItems& items) {

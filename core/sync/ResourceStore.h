@@ -68,6 +68,8 @@ public:
     /// a participant whose file names would clash with another's here, or be too long, `Unstorable`. When a
     /// write fails, the study and the log are put back as they were.
     static std::shared_ptr<Model::Participant> SerializeParticipantDownload(const Json& answer, bool keep);
+    /// The log that a download whose answer holds `backend` stores for the participant.
+    static Model::BlockEndItems MergedProgress(const QString& pid, const Model::BlockEndItems& backend);
 
     static QString FileNameForProgressReportCSV(const QString& pid);
     static QString FilePathForProgressReportCSV(const QString& pid);

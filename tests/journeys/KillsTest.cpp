@@ -1,5 +1,7 @@
 // SIGKILL at random moments. The backend and the data folder belong to this process, and outlive each victim.
 // The seed fixes what each kill aims at; the very instruction it lands on is up to the scheduler.
+#include "core/model/ParticipantProgressRecord.h"
+#include "core/sync/ResourceStore.h"
 #include "platform/base/Format.h"
 #include "tests/journeys/Ledger.h"
 #include "tests/journeys/Victim.h"
@@ -13,7 +15,8 @@
 namespace {
 
 constexpr int DEVICES = 4; // each is a test of its own, so that they run side by side
-constexpr int KILLS_BY_DEFAULT = 12;
+constexpr int AIMS = 7;
+constexpr int KILLS_BY_DEFAULT = 2 * AIMS;
 
 // Flushes and real time of a phase, as measured on a development build: start-up 2 to 4 flushes in 200 to
 // 340 ms, a login 4 to 12 in 40 to 130 ms, a form's save 4 to 8 in 50 to 100 ms. A phase left before its
@@ -24,6 +27,9 @@ constexpr int LOGIN_FLUSHES = 8;
 constexpr auto LOGIN_TIME = 60ms;
 constexpr int FORM_FLUSHES = 4;
 constexpr auto FORM_TIME = 70ms;
+// A download stores the study, then the merged progress, then the participant: a flush of each file before
+// its rename and one of the folder after it.
+constexpr int DOWNLOAD_FLUSHES = 6;
 
 constexpr auto SCHEDULE = R"({"name": "Default",
     "assessmentGroups": [
@@ -63,13 +69,15 @@ protected:
 
     /// The kills go round the places where a file may be lost.
     Aim NextAim(int kill) {
-        switch (kill % 6) {
+        switch (kill % AIMS) {
         case 0: return {.sync = Draw(24)};
         case 1: return {.uploadCalls = Draw(5)};
         case 2: return {.markers = Draw(500)};
         case 3: return InPhase("start", START_FLUSHES, START_TIME);
         case 4: return InPhase("login", LOGIN_FLUSHES, LOGIN_TIME);
-        default: return InPhase("form", FORM_FLUSHES, FORM_TIME);
+        case 5: return InPhase("form", FORM_FLUSHES, FORM_TIME);
+        // An online login of a participant whose record is gone and whose unsent blocks are on the device.
+        default: return {.sync = Draw(DOWNLOAD_FLUSHES), .phase = "download"};
         }
     }
 
@@ -93,6 +101,7 @@ protected:
         victim.start(QCoreApplication::applicationFilePath(),
                      {Format("--gtest_filter={0}.{1}", test->test_suite_name(), test->name())});
         phase = "start";
+        flushedInDownload.clear();
         markers = 0;
         complaints.clear();
         backend->calls.clear();
@@ -105,7 +114,8 @@ protected:
             if (!report.is_array())
                 complaints += line;
             else if (report[0] == "phase")
-                EnterPhase(report[1].get<QString>());
+                EnterPhase(report[1].get<QString>(),
+                           report.size() > 2 ? report[2].get<QString>() : QString());
             else if (report[0] == "marker")
                 ++markers;
             else if (report[0] == "block")
@@ -118,14 +128,50 @@ protected:
         }
     }
 
-    void EnterPhase(const QString& next) {
-        if (next == "saving" && phase != "saving")
+    void EnterPhase(const QString& next, const QString& flushed) {
+        if (next == "saving" && phase != "saving") {
             savingIn = phase;
+            if (phase == "download")
+                flushedInDownload << flushed;
+        }
         phase = next;
     }
 
     /// Where the latest victim died: its phase, and for a flush the phase that it flushed in.
-    QString Place() const { return phase == "saving" ? "saving in " + savingIn : phase; }
+    QString Place() const {
+        if (phase != "saving")
+            return phase;
+        return savingIn == "download" ? "saving in download, " + StepOfDownload() : "saving in " + savingIn;
+    }
+
+    /// The download's flushes come first in its phase. Each file is written beside its name, as
+    /// ".<name>.part".
+    QString StepOfDownload() const {
+        const qsizetype count = flushedInDownload.size();
+        if (count > DOWNLOAD_FLUSHES)
+            return "after the store";
+        const bool isFolder = !flushedInDownload.last().startsWith('.');
+        const QString file = flushedInDownload.value(count - (isFolder ? 2 : 1));
+        const QString what = file.startsWith(".pr")  ? "progress"
+                             : file.startsWith(".p") ? "participant"
+                             : file.startsWith(".s") ? "study"
+                                                     : file;
+        return (isFolder ? "renaming the " : "writing the ") + what;
+    }
+
+    /// The blocks of the device's log that the backend lacks.
+    int OnlyOnTheDevice(const QString& pid) const {
+        const Json answer{{"items", backend->ProgressOf(pid)}};
+        QList<Json> backendsBlocks;
+        for (const auto& block : Model::ParticipantProgressRecord::ParseReadResponse(answer).items)
+            backendsBlocks << Records::ToJson(block);
+        int count = 0;
+        for (const auto& block : ResourceStore::ProgressOf(pid)) {
+            if (!backendsBlocks.removeOne(Records::ToJson(block)))
+                ++count;
+        }
+        return count;
+    }
 
     /// Runs one victim until `isDue`, or until it dies in its flush.
     void RunAndKill(const Aim& aim, const std::function<bool()>& isDue) {
@@ -168,6 +214,11 @@ protected:
             }
             return fuse.hasExpired();
         });
+        if (aim.phase == "download") {
+            const int unsent = OnlyOnTheDevice(pids[finished]);
+            EXPECT_GT(unsent, 0) << "the download had nothing of the device's to merge";
+            unsentAtDownloads += unsent;
+        }
     }
 
     std::optional<Sandbox> sandbox;
@@ -178,10 +229,12 @@ protected:
     QStringList pids;
     int finished = 0; ///< how many of them
     int life = 0;
+    int unsentAtDownloads = 0; ///< the blocks only on the device when a download was killed, summed
 
     // Of the latest victim.
     QString phase;
     QString savingIn;
+    QStringList flushedInDownload;
     int markers = 0;
     QString complaints;
 };
@@ -216,8 +269,9 @@ TEST_P(Kills, TheAppStartsAgainWithNothingLost) {
     QStringList places;
     for (const auto& [place, count] : kills.asKeyValueRange())
         places << Format("{0} {1}", count, place);
-    std::cout << Format("kills: {0}; kept: {1} blocks and {2} files of {3} participants; lost: none; {4} s\n",
-                        places.join(", "), ledger->Blocks(), ledger->Files(), last + 1,
+    std::cout << Format("kills: {0}; kept: {1} blocks and {2} files of {3} participants, {4} blocks only on "
+                        "the device at the killed downloads; lost: none; {5} s\n",
+                        places.join(", "), ledger->Blocks(), ledger->Files(), last + 1, unsentAtDownloads,
                         timer.elapsed() / 1000);
 }
 

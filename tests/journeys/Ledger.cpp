@@ -22,11 +22,16 @@ QStringList Ledger::Audit(const QStringList& pids) {
 }
 
 void Ledger::AuditBlocks(const QString& pid, Account& account) {
-    // The copy that counts is the one that the next login uses, since the next upload overwrites the other.
-    const Model::ParticipantProgressRecord local{.items = ResourceStore::ProgressOf(pid)};
-    const Json records = ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, pid)
-                             ? Records::ToJson(local)["items"]
-                             : backend.ProgressOf(pid);
+    // The copy that counts is the one that the next login uses, since the next upload overwrites the other:
+    // the device's log while the participant is stored there, else the backend's merged with it, as a
+    // download does.
+    Model::ParticipantProgressRecord progress{.items = ResourceStore::ProgressOf(pid)};
+    if (!ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, pid)) {
+        const Json answer{{"items", backend.ProgressOf(pid)}};
+        progress.items = ResourceStore::MergedProgress(
+            pid, Model::ParticipantProgressRecord::ParseReadResponse(answer).items);
+    }
+    const Json records = Records::ToJson(progress)["items"];
     size_t index = 0;
     for (const Json& known : account.records) {
         if (index >= records.size() || records[index] != known)

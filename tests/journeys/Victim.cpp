@@ -2,12 +2,14 @@
 
 #include "core/api/BaseUrls.h"
 #include "core/catalogue/ConfigUtils.h"
+#include "core/session/Session.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/LSLHelper.h"
 #include "tasks/markers/MarkerInlet.h"
 #include "tests/support/ParticipantSteps.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <csignal>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -42,9 +44,11 @@ public:
         }
     }
 
-    void WillSync() {
+    void WillSync(int file) {
         const bool counts = orders.fatalPhase.isEmpty() || orders.fatalPhase.toStdString() == phase;
-        Report({"phase", "saving"});
+        // A folder is flushed after a rename in it, a file before.
+        Report({"phase", "saving",
+                QFileInfo(QFile::symLinkTarget(Format("/proc/self/fd/{0}", file))).fileName()});
         if (counts && ++syncs == orders.fatalSync)
             raise(SIGKILL);
     }
@@ -79,7 +83,7 @@ private:
             return wasFinal;
         }
         if (app.Scene() == "ParticipantLogin") {
-            Enter("login");
+            Enter(std::exchange(halfLoggedOut, false) ? "download" : "login");
             steps.LogIn(pid, orders.password);
             EXPECT_NE(app.Scene(), "ParticipantLogin") << pid << " was not let in";
         } else if (app.Scene() == "ParticipantBio") {
@@ -107,6 +111,17 @@ private:
         return false;
     }
 
+    /// Leaves the block that has just ended with the participant's record gone and their log kept, as a
+    /// logout cut short between its deletions leaves them, but with no upload before: the log holds blocks
+    /// that the backend lacks, and the next login, online, must merge the two.
+    void LeaveHalfWay() {
+        app.Get<Session>()->participantSession->LogoutCurrentParticipant(/*forget*/ true);
+        SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);
+        app.Open("ParticipantLogin");
+        steps.Settle();
+        halfLoggedOut = true;
+    }
+
     /// True once, when the orders steer towards `towards`.
     bool Steer(const char* towards) { return orders.steer == towards && !std::exchange(steered, true); }
 
@@ -124,6 +139,8 @@ private:
             if (app.Scene() != task)
                 break;
             ReportBlock(task);
+            if (Steer("download"))
+                return LeaveHalfWay();
             app.Tap("State/BlockComplete/Dialog Buttons/Ok");
         }
         steps.Settle();
@@ -144,6 +161,7 @@ private:
     std::string phase = "start";
     int syncs = 0;
     bool steered = false;
+    bool halfLoggedOut = false;
 };
 
 } // namespace
@@ -152,7 +170,7 @@ private:
 // so a kill in here lands in the middle of a save.
 extern "C" int fsync(int file) {
     if (Life::current)
-        Life::current->WillSync();
+        Life::current->WillSync(file);
     const int result = int(syscall(SYS_fsync, file));
     if (Life::current)
         Life::current->DidSync();

@@ -6,7 +6,8 @@
 /// the simulated participant playing one participant after another through their study.
 ///
 /// It reports on its standard output, one JSON array to a line:
-///     ["phase", "start" | "login" | "form" | "play" | "saving" | "upload"]     ["marker"]
+///     ["phase", "start" | "login" | "download" | "form" | "play" | "upload"]     ["marker"]
+///     ["phase", "saving", the name of the file or folder being flushed]
 ///     ["block", pid, task]     ["file", pid, name, text]     ["finished"]
 namespace Victim {
 
@@ -33,7 +34,9 @@ struct Orders {
     int life = 0;       ///< how many runs came before
     int fatalSync = 0;  ///< it is killed inside this flush to the disk, counted from 1
     QString fatalPhase; ///< counts only the flushes of this phase, when set
-    /// "login" logs out once, so as to log in again; "form" opens the settings form once from the side menu.
+    /// "login" logs out once, so as to log in again; "form" opens the settings form once from the side menu;
+    /// "download" leaves a task after its first block, with the participant's record deleted and their log
+    /// kept, so as to log in again online.
     QString steer;
 };
 
