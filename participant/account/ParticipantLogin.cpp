@@ -171,6 +171,9 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
         participant = SyncManager::SerializeParticipantDownload(answer, /*keep*/ false);
     };
     if (const Failure failure = TryLocalData(store)) {
+        // The login locked them to this device; locked here but not stored, no device could take them.
+        if (const Json pid = Records::Member(Records::Member(answer, "participant"), "pid"); pid.is_string())
+            sync->LogoutParticipant(pid.get<QString>(), {sync, [](const Failure&) {}});
         if (failure->message == "IncompleteAnswer")
             return email->ShowError(failure->message);
         return responseError->ShowMessage(failure->message, failure->messageParams);

@@ -44,6 +44,20 @@ TEST_F(AccountTest, ARefusedLoginSaysWhyOnItsField) {
     EXPECT_EQ(app.Scene(), "AssessmentPortal") << "offline, against the stored record";
 }
 
+TEST_F(AccountTest, ALoginThatTheDeviceCannotStoreLeavesTheParticipantFree) {
+    AddStudy({Group({"Middle Fish"})});
+    const QString rival = backend.AddLogins("my.study", "blab", 1)[0];
+    Enter(); // lab1's files are named as blab1's would be
+    app.device.online = false;
+    steps.LogOut();
+    app.device.online = true;
+    steps.LogIn(rival, backend.password);
+    app.Advance(1s);
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("key").toString(), "ParticipantFileNamesClash");
+    EXPECT_EQ(backend.ParticipantOf(rival)["device"], "");
+    EXPECT_THAT(app.List("system", "*blab1*"), testing::IsEmpty());
+}
+
 TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     AddStudy({Group({"Middle Fish"}, true, 52)});
     steps.StartApp();
