@@ -159,24 +159,17 @@ bool SyncManager::IsBeingReleased(const QString& pid) const {
 }
 
 bool SyncManager::HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent) {
-    const auto asJson = [](const Model::BlockEndItems& items) {
-        QList<Json> all;
-        for (const auto& item : items)
-            all << Records::ToJson(item);
-        return all;
-    };
-    return asJson(ProgressOf(pid)) == asJson(sent) && !ResourceExists(PARTICIPANTBIO, pid) &&
-           DataFilesOf(pid).isEmpty();
+    return Records::ToJson(ProgressOf(pid)) == Records::ToJson(sent) &&
+           !ResourceExists(PARTICIPANTBIO, pid) && DataFilesOf(pid).isEmpty();
 }
 
 void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete) {
-    const auto completeWith = [onComplete](const auto& read) {
+    if (ResourceExists(PARTICIPANT, pid)) {
         std::shared_ptr<Participant> participant;
-        const Failure error = TryLocalData([&] { participant = read(); });
-        onComplete(error, participant);
-    };
-    if (ResourceExists(PARTICIPANT, pid))
-        return completeWith([&] { return DeserializeResource<Participant>(PARTICIPANT, pid); });
+        const Failure error =
+            TryLocalData([&] { participant = DeserializeResource<Participant>(PARTICIPANT, pid); });
+        return onComplete(error, participant);
+    }
 
     const auto answered = [=, this](const Failure& error, const Json& answer) {
         if (error) {

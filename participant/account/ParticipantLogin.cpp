@@ -162,8 +162,8 @@ void ParticipantLogin::LoginOnline(const QString& pid, const QString& pass) {
 void ParticipantLogin::DidLoginOnline(const Json& answer) {
     Record participant;
     QList<SyncManager::Resource> earlier; // a refused login takes away only what it brought
+    const Json pid = Records::Member(Records::Member(answer, "participant"), "pid");
     const auto store = [&] {
-        const Json pid = Records::Member(Records::Member(answer, "participant"), "pid");
         for (const auto kind : {SyncManager::PARTICIPANTBIO, SyncManager::PARTICIPANTPROGRESSRECORD}) {
             if (pid.is_string() && SyncManager::ResourceExists(kind, pid.get<QString>()))
                 earlier << kind;
@@ -172,7 +172,7 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
     };
     if (const Failure failure = TryLocalData(store)) {
         // The login locked them to this device; locked here but not stored, no device could take them.
-        if (const Json pid = Records::Member(Records::Member(answer, "participant"), "pid"); pid.is_string())
+        if (pid.is_string())
             sync->LogoutParticipant(pid.get<QString>(), {sync, [](const Failure&) {}});
         if (failure->message == "IncompleteAnswer")
             return email->ShowError(failure->message);

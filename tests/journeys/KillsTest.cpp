@@ -159,18 +159,11 @@ protected:
         return (isFolder ? "renaming the " : "writing the ") + what;
     }
 
-    /// The blocks of the device's log that the backend lacks.
+    /// The blocks of the device's log that the backend lacks: those that a download merges in.
     int OnlyOnTheDevice(const QString& pid) const {
         const Json answer{{"items", backend->ProgressOf(pid)}};
-        QList<Json> backendsBlocks;
-        for (const auto& block : Model::ParticipantProgressRecord::ParseReadResponse(answer).items)
-            backendsBlocks << Records::ToJson(block);
-        int count = 0;
-        for (const auto& block : ResourceStore::ProgressOf(pid)) {
-            if (!backendsBlocks.removeOne(Records::ToJson(block)))
-                ++count;
-        }
-        return count;
+        const auto backendsBlocks = Model::ParticipantProgressRecord::ParseReadResponse(answer).items;
+        return int(ResourceStore::MergedProgress(pid, backendsBlocks).size() - backendsBlocks.size());
     }
 
     /// Runs one victim until `isDue`, or until it dies in its flush.
