@@ -170,10 +170,14 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
         }
         participant = SyncManager::SerializeParticipantDownload(answer, /*keep*/ false);
     };
+    // The login locked them to this device. One that does not keep them here lets go of them again: locked
+    // here but not stored, they would be in neither of the researcher's lists, and no device could take them.
+    const auto letGo = [this](const QString& id) {
+        sync->LogoutParticipant(id, {sync, [](const Failure&) {}});
+    };
     if (const Failure failure = TryLocalData(store)) {
-        // The login locked them to this device; locked here but not stored, no device could take them.
         if (pid.is_string())
-            sync->LogoutParticipant(pid.get<QString>(), {sync, [](const Failure&) {}});
+            letGo(pid.get<QString>());
         if (failure->message == "IncompleteAnswer")
             return email->ShowError(failure->message);
         return responseError->ShowMessage(failure->message, failure->messageParams);
@@ -183,6 +187,7 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
 
     session->participantSession->SetCurrentParticipant(nullptr);
     ParticipantUtils::DeleteRecords(participant->pid, earlier);
+    letGo(participant->pid);
 }
 
 void ParticipantLogin::Admit(const Record& participant) {

@@ -66,6 +66,7 @@ TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"2", "3", "4"}));
     EXPECT_EQ(app.List("system", "*my.study*"), QStringList{"smy.study"});
+    EXPECT_EQ(backend.ParticipantOf(pid)["device"], "") << "not kept here, so not locked here";
 
     Finish("MiddleFish", 0); // as a logout cut short between its deletions leaves it
     steps.LogIn(pid, backend.password);
