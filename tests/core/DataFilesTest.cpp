@@ -40,13 +40,12 @@ TEST_F(DataFiles, NoValueCanShiftAColumn) {
 
 // Readers told to skip the blank after each comma would drop these blanks as well.
 TEST_F(DataFiles, ACellWithABlankAtEitherEndIsQuoted) {
-    for (const auto& [text, cell] : std::vector<std::pair<QString, QString>>{
-             {"  cached  ", "\"  cached  \""},
-             {" lead", "\" lead\""},
-             {"trail ", "\"trail \""},
-             {"\tab", "\"\tab\""},
-             {"in side", "in side"},
-             {"", ""}})
+    for (const auto& [text, cell] : std::vector<std::pair<QString, QString>>{{"  cached  ", "\"  cached  \""},
+                                                                             {" lead", "\" lead\""},
+                                                                             {"trail ", "\"trail \""},
+                                                                             {"\tab", "\"\tab\""},
+                                                                             {"in side", "in side"},
+                                                                             {"", ""}})
         EXPECT_EQ(CSV::QuoteIfRequired(text), cell) << text.toStdString();
     EXPECT_EQ(CSV::StringToCSVCell(" a\nb "), "\" a\\nb \"");
 }
