@@ -9,11 +9,14 @@
 
 namespace {
 
-QString Cell(const Json& value) {
+QString Cell(const Json& value, const QString& column) {
     if (value.is_null())
         return {};
-    return CSV::QuoteIfRequired(value.is_string() ? value.get<QString>()
-                                                  : QString::fromStdString(value.dump()));
+    QString text = value.is_string() ? value.get<QString>() : QString::fromStdString(value.dump());
+    // The backend holds no relationship as a single blank, which the participant record reads as none.
+    if (column == "relationship")
+        text = text.trimmed();
+    return CSV::QuoteIfRequired(text);
 }
 
 } // namespace
@@ -32,7 +35,7 @@ void ParticipantBioResource::Serialize(const Json& biographies, const QString& s
     for (const Json& biography : biographies) {
         QStringList cells;
         for (const QString& column : columns)
-            cells << Cell(Records::Member(biography, column.toStdString()));
+            cells << Cell(Records::Member(biography, column.toStdString()), column);
         text += cells.join(", ") + CSV::NewLine();
     }
     CSV::Write(Persistence::FilePath(Persistence::USER_DIR, PathFor(sid, site)), text);

@@ -186,7 +186,8 @@ QList<Row> Parse(const QString& data) {
 }
 
 QString QuoteIfRequired(const Value& value) {
-    static const QRegularExpression special("[\",\r\n]");
+    // Readers that drop the blank after a comma drop a cell's own outer blanks too, unless it is quoted.
+    static const QRegularExpression special("[\",\r\n]|^\\s|\\s$");
     QString text = TextOf(value);
     return text.contains(special) ? '"' + text.replace('"', "\"\"") + '"' : text;
 }

@@ -38,7 +38,8 @@ QList<QMap<QString, QString>> ParseIntoRowsOfStrings(const QString& data,
                                                      const std::optional<QStringList>& header = {});
 QList<Row> Parse(const QString& data);
 
-/// The value as one cell: quoted when it holds a quote, a comma or a line break.
+/// The value as one cell: quoted when it holds a quote, a comma or a line break, or begins or ends with a
+/// blank.
 QString QuoteIfRequired(const Value& value);
 /// The same, but with each line feed written as a backslash and an "n".
 QString StringToCSVCell(const QString& text);

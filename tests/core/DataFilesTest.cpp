@@ -38,6 +38,18 @@ TEST_F(DataFiles, NoValueCanShiftAColumn) {
     EXPECT_EQ(CSV::ToCSVString(QList<CSV::Row>{{{"a", "c\rr"}}}), "a\r\n\"c\rr\"\r\n");
 }
 
+// Readers told to skip the blank after each comma would drop these blanks as well.
+TEST_F(DataFiles, ACellWithABlankAtEitherEndIsQuoted) {
+    for (const auto& [text, cell] : std::vector<std::pair<QString, QString>>{{"  cached  ", "\"  cached  \""},
+                                                                             {" lead", "\" lead\""},
+                                                                             {"trail ", "\"trail \""},
+                                                                             {"\tab", "\"\tab\""},
+                                                                             {"in side", "in side"},
+                                                                             {"", ""}})
+        EXPECT_EQ(CSV::QuoteIfRequired(text), cell) << text.toStdString();
+    EXPECT_EQ(CSV::StringToCSVCell(" a\nb "), "\" a\\nb \"");
+}
+
 TEST_F(DataFiles, NamesCarryTheParticipantAndTheRunStamp) {
     device.Become("Lab-PC 07");
     const QString stem = device.DataFolder() + "/user/lab1_mystudy_3_face off_20240131093000";
@@ -75,8 +87,11 @@ TEST_F(DataFiles, TheRecorderIsPointedAtTheParticipantsFiles) {
 
 TEST_F(DataFiles, BiographiesAreExported) {
     ParticipantBioResource::Serialize(
-        Json::parse(R"([{"pid":"a","firstName":"Ana, Jr.","dob":null,"family":-1}])"), "my.study", "abc");
+        Json::parse(R"([{"pid":"a","firstName":"Ana, Jr.","dob":null,"family":-1},
+                        {"pid":"b","lastName":" Ruiz","relationship":" "}])"),
+        "my.study", "abc");
     EXPECT_EQ(Read("user/mystudy_abc_bios_20240131.csv"),
               "sidSite, pid, firstName, lastName, dob, email, phone, family, relationship\n"
-              ", a, \"Ana, Jr.\", , , , , -1, \n");
+              ", a, \"Ana, Jr.\", , , , , -1, \n"
+              ", b, , \" Ruiz\", , , , , \n");
 }
