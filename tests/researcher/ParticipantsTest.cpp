@@ -130,13 +130,21 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     login->LoginParticipant(
         ResourceStore::DeserializeResource<Model::Participant>(ResourceStore::PARTICIPANT, lab1));
     app.Write("user/lab1_samplestudy_1.csv", "data");
-    for (const auto& [refused, error] :
-         {std::pair<QString, QString>("PUT /storage", "HTTP 400 Bad Request"), {"/logout", "UnknownError"}}) {
-        backend.Fail(refused);
+    const std::tuple<QString, int, QString> faults[] = {
+        {"PUT /storage", 400, "HTTP 400 Bad Request"},
+        {"/logout", 400, "UnknownError"},
+        {"/logout", 200, "Something isn't right. Try again later."}, // carried out, with an answer of no use
+    };
+    for (const auto& [refused, status, error] : faults) {
+        if (status == 200)
+            backend.AnswerAfter(refused, status, "<html>");
+        else
+            backend.Fail(refused);
         Tap(lab1, "sync");
         app.Advance(2s);
         EXPECT_TRUE(Shows(error)) << "the transfer's own error, not the report that follows it";
         EXPECT_EQ(Listed("On Device"), QStringList{"lab1"}) << refused;
+        EXPECT_EQ(backend.ParticipantOf(lab1)["device"], Json(LSLHelper::StreamName())) << refused;
         backend.Heal();
         app.Advance(6s);
     }
