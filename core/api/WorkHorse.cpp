@@ -16,7 +16,7 @@ QString TextOf(const Json& value) {
     return value.is_string() ? value.get<QString>() : QString::fromStdString(value.dump());
 }
 
-QVException ErrorFrom(const Json& body) {
+QVException MessageOf(const Json& body) {
     QStringList replacements;
     if (const Json params = Member(body, "params"); params.is_array())
         std::ranges::transform(params, std::back_inserter(replacements), TextOf);
@@ -34,6 +34,13 @@ QVException ErrorFrom(const Json& body) {
                            : "Critical server-side error. Contact developer with details of the study you're "
                              "trying to create.",
                        replacements, QVException::Severity::CRITICAL);
+}
+
+/// `status` is kept with the failure: with 200 the backend has carried the call out, whatever its answer.
+QVException ErrorFrom(const Json& body, int status) {
+    QVException error = MessageOf(body);
+    error.status = status;
+    return error;
 }
 
 } // namespace
@@ -62,7 +69,7 @@ Routine WorkHorse::HandleRequest(HttpClient& http, QString url, QByteArray paylo
     if (response.body.isEmpty() && response.error.isEmpty())
         callback(std::nullopt, Json::object());
     else if (body.is_discarded())
-        callback(ErrorFrom(Json::object()), {});
+        callback(ErrorFrom(Json::object(), response.status), {});
     else
         HandleResponse(response.status, body, callback);
 }
@@ -71,7 +78,7 @@ void WorkHorse::HandleResponse(int status, const Json& body, const APIDelegate& 
     if (status == 200)
         callback(std::nullopt, body);
     else
-        callback(ErrorFrom(body), {});
+        callback(ErrorFrom(body, status), {});
 }
 
 } // namespace API

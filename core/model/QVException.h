@@ -15,4 +15,6 @@ struct QVException {
     QString message; ///< a localisation key, or the server's code or text used as one
     QStringList messageParams;
     Severity severity;
+    /// The status of the backend's answer that this failure came from; 0 when no answer came.
+    int status = 0;
 };

@@ -164,35 +164,52 @@ bool SyncManager::HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEnd
 }
 
 void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete) {
+    const auto failed = [=, this](const Failure& error) {
+        eventNotificationCenter->Notify(SyncExceptionNotification, *error);
+        onComplete(error, nullptr);
+    };
     if (ResourceExists(PARTICIPANT, pid)) {
         std::shared_ptr<Participant> participant;
-        const Failure error =
-            TryLocalData([&] { participant = DeserializeResource<Participant>(PARTICIPANT, pid); });
-        return onComplete(error, participant);
+        if (const Failure error =
+                TryLocalData([&] { participant = DeserializeResource<Participant>(PARTICIPANT, pid); }))
+            return onComplete(error, nullptr);
+        // Their stored record may hold what the backend lacks, and stays; but a release that stopped short
+        // may have left them free on the backend, for another device to take.
+        const auto locked = [=](const Failure& error, const Json&) {
+            if (error && error->status != 200)
+                return failed(error);
+            onComplete(std::nullopt, participant);
+        };
+        return LockToDevice(pid, {this, locked});
     }
 
-    const auto answered = [=, this](const Failure& error, const Json& answer) {
-        if (error) {
-            eventNotificationCenter->Notify(SyncExceptionNotification, *error);
-            onComplete(error, nullptr);
+    // Locked to this device but not on it, they would be in neither of the researcher's lists: an answer
+    // that cannot be stored lets go of them again. After a refusal the backend may hold them for another.
+    const auto letGo = [=, this](const Failure& unstored) {
+        const auto released = [onComplete, unstored](const Failure& error) {
+            if (error)
+                Log::Warning("The lock of a participant who was not stored stays: {0}", error->message);
+            onComplete(unstored, nullptr);
+        };
+        LogoutParticipant(pid, {this, released});
+    };
+    const auto answered = [=](const Failure& error, const Json& answer) {
+        if (error && error->status == 200) {
+            letGo(error);
+        } else if (error) {
+            failed(error);
         } else if (Records::Member(answer, "participant").is_null()) {
             Log::Warning("No response from server for {0}", pid);
-            onComplete(QVException("UnknownError"), nullptr);
+            letGo(QVException("UnknownError"));
         } else if (std::shared_ptr<Participant> participant;
                    const Failure unstored =
                        TryLocalData([&] { participant = SerializeParticipantDownload(answer, keep); })) {
-            // Locked to this device but not on it, they would be in neither of the researcher's lists.
-            const auto released = [onComplete, unstored](const Failure& error) {
-                if (error)
-                    Log::Warning("The lock of a participant who was not stored stays: {0}", error->message);
-                onComplete(unstored, nullptr);
-            };
-            LogoutParticipant(pid, {this, released});
+            letGo(unstored);
         } else {
             onComplete(std::nullopt, participant);
         }
     };
-    papi->ReadParticipantStateAndLockToDevice(pid, LSLHelper::StreamName(), {this, answered});
+    LockToDevice(pid, {this, answered});
 }
 
 void SyncManager::DownloadParticipantS3Files(const QString& pid, OnProgress onProgress,

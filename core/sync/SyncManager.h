@@ -36,13 +36,11 @@ public:
     /// Sends the record, then the progress and the biography, then each data file. The biography and each
     /// data file leave the device once the backend has them; the record and the progress stay.
     void UploadParticipant(const QString& pid, OnProgress onProgress, OnComplete onComplete);
-    /// The same for a release, which needs to know what was sent: `sent` receives the log as it was sent.
-    void UploadParticipantForRelease(const QString& pid, OnProgress onProgress, OnComplete onComplete,
-                                     std::shared_ptr<Model::BlockEndItems> sent);
     /// When the participant's log has been cut short and the backend holds more, takes the backend's.
     /// Otherwise it completes at once.
     void RestoreProgress(const QString& pid, Callback<const Failure&> onComplete);
-    /// Locks the participant to this device and stores them, unless they are stored already.
+    /// Locks the participant to this device and stores them. One stored already is only locked again, and
+    /// their stored record is kept. An answer that cannot be stored lets go of them on the backend again.
     void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
     /// Fetches the participant's data files into the "user" folder. An answer that names a file of another
     /// participant fetches nothing and fails with "InvalidFileName". A local file that differs from the
@@ -51,6 +49,15 @@ public:
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
+    /// Moves the participant off this device: uploads them, and when nothing of theirs has come meanwhile,
+    /// lets go of them on the backend and deletes them here. A release that stops short of that, however it
+    /// stops, locks them to this device on the backend again; when that fails too it ends with
+    /// "ReleaseLeftUnlocked". It goes on after `listener` has gone, and a failure then waits for
+    /// `TakeUntoldReleases`.
+    void ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
+                            std::function<void(const Failure&)> onComplete);
+    /// The failures of releases that ended with nobody to hear them, oldest first; taken, they are gone.
+    QList<QVException> TakeUntoldReleases() { return std::exchange(untoldReleases, {}); }
 
     /// While a hold on the participant lives, they are being released from this device and cannot log in.
     using ReleaseHold = std::shared_ptr<const void>;
@@ -69,6 +76,14 @@ signals:
     void OnSyncUploadStart();
 
 private:
+    void UploadParticipantForRelease(const QString& pid, OnProgress onProgress, OnComplete onComplete,
+                                     std::shared_ptr<Model::BlockEndItems> sent);
+    /// The backend's lock of the participant to this device, which a fetch makes.
+    void LockToDevice(const QString& pid, APIDelegate onComplete);
+    Routine Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
+                    std::function<void(const Failure&)> onComplete);
+    /// Upload, backend logout and delete; it stops short when anything came since the upload began.
+    RoutineOf<Failure> LetGo(QString pid, OnProgress onProgress);
     void UploadParticipantRelatedFiles(const QString& pid, const Context& context,
                                        std::shared_ptr<Model::BlockEndItems> sent);
     void InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
@@ -90,4 +105,5 @@ private:
     /// The holds of each participant, by their id in lower case. Shared with the holds, which may outlive
     /// the synchroniser at the end of the run.
     std::shared_ptr<QHash<QString, int>> releasing = std::make_shared<QHash<QString, int>>();
+    QList<QVException> untoldReleases;
 };

@@ -374,9 +374,53 @@ TEST_F(SyncTest, AResearcherPlacesAParticipantOnTheDeviceUntilLogout) {
     EXPECT_TRUE(SyncManager::IsParticipantOnDevice(other));
     EXPECT_EQ(backend.ParticipantOf(other)["device"], "labpc");
 
-    backend.calls.clear();
+    // Fetched again, they are locked again; the stored record, which may be ahead of the backend's, stays.
+    backend.SetParticipant(other, {{"device", ""}, {"family", 7}});
     EXPECT_EQ(download(), other);
-    EXPECT_THAT(backend.calls, IsEmpty());
+    EXPECT_EQ(backend.ParticipantOf(other)["device"], "labpc");
+    EXPECT_EQ(SyncManager::DeserializeResource<Model::Participant>(PARTICIPANT, other)->family, -1);
+    backend.SetParticipant(other, {{"device", "elsewhere"}});
+    EXPECT_EQ(download(), "ParticipantLockedToAnotherDevice");
+    EXPECT_TRUE(SyncManager::IsParticipantOnDevice(other));
+}
+
+TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsGoButAnErrorStatusLeavesTheLockAlone) {
+    const QString other = backend.pids[1];
+    struct Case {
+        const char* what;
+        QString holder; // before the fetch
+        int status;     // of the answer that replaces the backend's; -1 for none
+        QByteArray body;
+        QString outcome, heldBy;
+    };
+    const QString notRight = QString(NOT_RIGHT).mid(2);
+    const Case cases[] = {
+        {"an empty answer", "", 200, "{}", "UnknownError", ""},
+        {"an answer without its participant", "", 200, R"({"study":{"sid":"sample.study"}})", "UnknownError",
+         ""},
+        {"a malformed answer", "", 200, "<html>", notRight, ""},
+        {"a refusal", "elsewhere", -1, {}, "ParticipantLockedToAnotherDevice", "elsewhere"},
+        {"an error page", "", 502, "<html>", notRight, "labpc"},
+        {"a dropped connection", "", 0, {}, "Connection closed", "labpc"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        backend.SetParticipant(other, {{"device", test.holder}});
+        backend.Heal();
+        if (test.status >= 0)
+            backend.AnswerAfter("downloadToDevice", test.status, test.body); // the backend locks them first
+        backend.calls.clear();
+        QString outcome;
+        Get<SyncManager>()->DownloadParticipant(other, true, {&listener, [&](const Failure& error, auto) {
+                                                                  outcome = error ? error->message : "stored";
+                                                              }});
+        Advance(50ms);
+        EXPECT_EQ(outcome, test.outcome);
+        EXPECT_EQ(backend.ParticipantOf(other)["device"], Json(test.heldBy));
+        EXPECT_EQ(backend.CountCalls("/logout"), test.heldBy.isEmpty() ? 1 : 0);
+        EXPECT_FALSE(SyncManager::ResourceExists(PARTICIPANT, other));
+        EXPECT_FALSE(SyncManager::ResourceExists(PARTICIPANTPROGRESSRECORD, other));
+    }
 }
 
 TEST_F(SyncTest, RefreshingTheStudiesGoesOnAfterAFailure) {

@@ -8,6 +8,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/records/RecordJson.h"
 #include "tests/researcher/EditorTest.h"
+#include "tools/devbackend/Backend.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 #include "ui/progress/QVActionButton.h"
 
@@ -129,13 +130,21 @@ TEST_F(ParticipantLists, AParticipantMovesToTheDeviceAndBack) {
     login->LoginParticipant(
         ResourceStore::DeserializeResource<Model::Participant>(ResourceStore::PARTICIPANT, lab1));
     app.Write("user/lab1_samplestudy_1.csv", "data");
-    for (const auto& [refused, error] :
-         {std::pair<QString, QString>("PUT /storage", "HTTP 400 Bad Request"), {"/logout", "UnknownError"}}) {
-        backend.Fail(refused);
+    const std::tuple<QString, int, QString> faults[] = {
+        {"PUT /storage", 400, "HTTP 400 Bad Request"},
+        {"/logout", 400, "UnknownError"},
+        {"/logout", 200, "Something isn't right. Try again later."}, // carried out, with an answer of no use
+    };
+    for (const auto& [refused, status, error] : faults) {
+        if (status == 200)
+            backend.AnswerAfter(refused, status, "<html>");
+        else
+            backend.Fail(refused);
         Tap(lab1, "sync");
         app.Advance(2s);
         EXPECT_TRUE(Shows(error)) << "the transfer's own error, not the report that follows it";
         EXPECT_EQ(Listed("On Device"), QStringList{"lab1"}) << refused;
+        EXPECT_EQ(backend.ParticipantOf(lab1)["device"], Json(LSLHelper::StreamName())) << refused;
         backend.Heal();
         app.Advance(6s);
     }
@@ -212,6 +221,91 @@ TEST_F(ParticipantLists, AReleaseDeletesNothingThatCameAfterItsUploadBegan) {
     EXPECT_EQ(backend.CountCalls("/logout"), 1);
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
     EXPECT_THAT(app.List("user", "lab1_*"), testing::IsEmpty());
+}
+
+TEST_F(ParticipantLists, AReleaseThatStopsShortLeavesTheParticipantLockedHereAndNoOtherDeviceTakesThem) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    const Json thisDevice = LSLHelper::StreamName();
+    const auto held = [&] { return backend.ParticipantOf(lab1)["device"]; };
+    const auto release = [&] {
+        Tap(lab1, "sync");
+        app.Advance(3s);
+    };
+
+    // A block ends while the backend carries out the logout, and the editor has been closed meanwhile.
+    const Model::ParticipantProgressBlockEndItem block(lab1, "", "Breathe", 1, 1, 0, "2026-12-01T09:00:00Z");
+    const auto passOn = backend.Server().intercept;
+    backend.Server().intercept = [&, passOn](const DevBackend::Request& request) {
+        if (request.path.endsWith("/logout"))
+            ResourceStore::SerializeParticipantProgressBlockEndItem(lab1, block);
+        return passOn(request);
+    };
+    Open();
+    app.Tap(researcher.ControlOf(lab1, "sync"));
+    app.Open("ResearcherPortal");
+    app.Advance(3s);
+    backend.Server().intercept = passOn;
+    ASSERT_EQ(backend.CountCalls("/logout"), 1);
+    EXPECT_EQ(held(), thisDevice);
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "ParticipantLockedToAnotherDevice");
+    Open();
+    EXPECT_TRUE(Shows("ReleaseCalledOff", {lab1})) << "told when the editor opens again";
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    EXPECT_EQ(Listed("Online"), QStringList({"lab2", "lab3"}));
+
+    // The backend carries out the logout, but its answer is lost.
+    backend.AnswerAfter("/logout", 0);
+    release();
+    EXPECT_TRUE(Shows("Connection closed"));
+    EXPECT_EQ(held(), thisDevice);
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "ParticipantLockedToAnotherDevice");
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+
+    // Nor can it lock them again: they are listed as free, and fetching them locks them without a change.
+    backend.Fail("downloadToDevice");
+    app.Advance(3s);
+    release();
+    EXPECT_TRUE(Shows("ReleaseLeftUnlocked", {lab1}));
+    app.Screenshot("editor-release-left-unlocked");
+    EXPECT_EQ(held(), "");
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    EXPECT_EQ(Listed("Online"), QStringList({"lab1", "lab2", "lab3"}));
+    backend.Heal();
+    backend.SetProgress(lab1, Json::array());
+    app.Tap(researcher.InRow("Online", 0, "status/sync"));
+    researcher.Settle();
+    EXPECT_EQ(held(), thisDevice);
+    EXPECT_EQ(ResourceStore::ProgressOf(lab1).last(), block) << "the stored participant stays as they were";
+    EXPECT_EQ(Listed("Online"), QStringList({"lab2", "lab3"}));
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "ParticipantLockedToAnotherDevice");
+
+    // A release that goes through lets the other device have them, with everything played here.
+    app.Advance(3s);
+    release();
+    EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "");
+    EXPECT_EQ(backend.ProgressOf(lab1).back()["task"], "Breathe");
+}
+
+TEST_F(ParticipantLists, AParticipantHeldForThisDeviceButNotStoredHereCanBeFetchedAgain) {
+    // The backend locks them, but its answer never arrives: no error status, so nobody else holds them.
+    backend.AnswerAfter("downloadToDevice", 0);
+    Open();
+    Tap(lab2, "sync");
+    EXPECT_TRUE(Shows("Connection closed"));
+    EXPECT_EQ(backend.ParticipantOf(lab2)["device"], Json(LSLHelper::StreamName()));
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
+    EXPECT_EQ(Listed("Online"), QStringList({"lab1", "lab2", "lab3"}));
+    EXPECT_TRUE(app.IsShown(researcher.ControlOf(lab2, "sync")));
+    app.Screenshot("editor-held-not-stored");
+
+    backend.Heal();
+    app.Advance(3s);
+    Tap(lab2, "sync");
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab2"});
+    EXPECT_TRUE(ResourceStore::IsParticipantOnDevice(lab2));
+    EXPECT_EQ(Listed("Online"), QStringList({"lab1", "lab3"}));
 }
 
 TEST_F(ParticipantLists, AFailedCloudFileShowsItsOwnError) {

@@ -41,8 +41,11 @@ TestBackend::TestBackend(quint16 port) {
     backend->intercept = [this](const DevBackend::Request& request) -> std::optional<DevBackend::Response> {
         calls << request.method + ' ' + QUrl::fromPercentEncoding(request.path.toUtf8()).remove("/stable");
         for (const Fault& fault : faults) {
-            if (calls.last().contains(fault.part))
-                return DevBackend::Response{fault.status, fault.body};
+            if (!calls.last().contains(fault.part))
+                continue;
+            if (fault.isCarriedOut)
+                backend->Handle(request);
+            return DevBackend::Response{fault.status, fault.body};
         }
         return std::nullopt;
     };
@@ -153,6 +156,20 @@ void TestBackend::Fail(const QString& part, const QString& code) {
 
 void TestBackend::Answer(const QString& part, int status, const QByteArray& body) {
     faults.prepend({part, status, body});
+}
+
+void TestBackend::AnswerAfter(const QString& part, int status, const QByteArray& body) {
+    faults.prepend({part, status, body, true});
+}
+
+QString TestBackend::FetchFrom(const QString& device, const QString& pid) {
+    const DevBackend::Response response =
+        backend->Handle({.method = "GET",
+                         .path = "/stable/participants/" + pid + "/downloadToDevice/" + device,
+                         .authorization = DevBackend::Text(ResearcherLogin()["idToken"], "jwtToken").toUtf8(),
+                         .body = "{}"});
+    return response.status == 200 ? QString()
+                                  : DevBackend::Text(Json::parse(response.body.toStdString()), "code");
 }
 
 void TestBackend::LogInAccounts() {

@@ -65,7 +65,12 @@ public:
     void Fail(const QString& part, const QString& code = "UnknownError");
     /// The same with any answer. Status 0 closes the connection instead.
     void Answer(const QString& part, int status, const QByteArray& body = {});
+    /// The same, but the backend carries the call out first: only its answer is lost or replaced.
+    void AnswerAfter(const QString& part, int status, const QByteArray& body = {});
     void Heal() { faults.clear(); }
+
+    /// Another device's researcher fetches the participant. Returns the refusal's key; empty when it is done.
+    QString FetchFrom(const QString& device, const QString& pid);
 
     /// Logs the running `TestApp` in as the sync account and as the sample researcher, without any screen.
     void LogInAccounts();
@@ -84,6 +89,7 @@ private:
         QString part;
         int status;
         QByteArray body;
+        bool isCarriedOut = false;
     };
 
     Json LogIn(const QString& path, const Json& body, const QString& token = {});

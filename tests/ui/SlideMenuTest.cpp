@@ -101,12 +101,15 @@ TEST_F(SideMenu, LeadsAParticipantHomeByWayOfTheBiography) {
 
     // A researcher's release deletes what its upload sent, so nobody plays meanwhile.
     SyncManager::ReleaseHold hold = app.Get<SyncManager>()->HoldForRelease(participant->pid);
-    Open();
-    app.Tap("Picture");
-    app.Advance(400ms);
-    EXPECT_EQ(app.Scene(), "Test");
-    EXPECT_TRUE(app.IsShown("MenuError"));
+    for (const char* entry : {"Picture", "Settings"}) { // the settings lead on to the portal
+        Open();
+        app.Tap(entry);
+        app.Advance(400ms);
+        EXPECT_EQ(app.Scene(), "Test") << entry;
+        EXPECT_TRUE(app.IsShown("MenuError")) << entry;
+    }
     hold.reset();
+    EXPECT_EQ(Follow("Settings"), "ParticipantSettings");
     EXPECT_EQ(Follow("Picture"), "AssessmentPortal");
 }
 

@@ -39,7 +39,7 @@ void SlideMenu::BindButtons() {
         return Callback<>(this, [=, this] { Hide({this, [=](bool) { action(); }}); });
     };
     backdrop.OnClick({this, &SlideMenu::Dismiss});
-    participantSettings.OnClick(load("ParticipantSettings"));
+    participantSettings.OnClick({this, &SlideMenu::OpenSettings});
     participantIcon.OnClick({this, &SlideMenu::LoginOrShowAssessmentPortal});
     participantPid.OnClick({this, &SlideMenu::LoginOrShowAssessmentPortal});
     loginUser.OnClick(load("ParticipantLogin"));
@@ -96,6 +96,13 @@ void SlideMenu::Render() {
         currentUser.SetKey("SlideMenuParticipantLogin");
     SetActive(actionsPanel, current != nullptr);
     SetActive(loginSignupPanel, current == nullptr);
+}
+
+void SlideMenu::OpenSettings() {
+    const auto& current = session->participantSession->CurrentParticipant();
+    if (current && sync->IsBeingReleased(current->pid)) // the settings lead on to the portal
+        return ShowError(QVException("ParticipantBeingReleased"));
+    scene->LoadScene("ParticipantSettings");
 }
 
 void SlideMenu::LoginOrShowAssessmentPortal() {

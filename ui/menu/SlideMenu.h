@@ -47,6 +47,7 @@ protected:
 private:
     void BindButtons();
     void OpenDataFolder();
+    void OpenSettings();
     /// Uploads the participant's data first, where that is possible and wanted.
     void Logout();
     void LogoutLocally();

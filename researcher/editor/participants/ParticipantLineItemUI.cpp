@@ -2,6 +2,7 @@
 
 #include "core/base/ComponentExtensions.h"
 #include "core/base/ExtensionMethods.h"
+#include "core/util/LSLHelper.h"
 #include "researcher/editor/parts/EditorHelpers.h"
 
 namespace ResearcherUI {
@@ -23,7 +24,9 @@ void ParticipantLineItemUI::SetupComponents() {
 
     SyncProgress->SetShowProgress(isOnDevice);
     S3SyncProgress->SetShowProgress(true);
-    const bool canSync = isOnDevice || participant->device.isEmpty();
+    // An online row locked to this device is one that is not stored here (see `ParticipantUI`).
+    const bool canSync =
+        isOnDevice || participant->device.isEmpty() || participant->device == LSLHelper::StreamName();
     SetActive(SyncProgress->Item(), canSync);
     SetActive(device, !canSync);
 

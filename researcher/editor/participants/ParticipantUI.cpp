@@ -1,5 +1,6 @@
 #include "researcher/editor/participants/ParticipantUI.h"
 
+#include "core/sync/ResourceStore.h"
 #include "core/util/LSLHelper.h"
 #include "researcher/editor/parts/EditorHelpers.h"
 #include "researcher/editor/parts/RowList.h"
@@ -25,7 +26,12 @@ void ParticipantUI::SetParticipants(Participants participants) {
         for (const auto& participant : participants)
             participant->device = thisDevice;
     } else {
-        participants.removeIf([&](const auto& participant) { return participant->device == thisDevice; });
+        // Those locked to this device are in the other list, unless they are not stored here: a fetch then
+        // stores them, or lets go of them.
+        participants.removeIf([&](const auto& participant) {
+            return participant->device == thisDevice &&
+                   ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, participant->pid);
+        });
     }
     std::ranges::sort(participants, {}, &Model::Participant::pidIndex);
 

@@ -62,40 +62,6 @@ std::function<void(int, const Failure&)> FirstReport(std::function<void(int, con
     };
 }
 
-/// A release deletes what its upload sent, so it is called off when anything of the participant's has come
-/// since: a block, a biography, or a data file that a recorder went on writing. They stay on the device then,
-/// and the next upload sends the rest.
-Failure CheckNothingNew(const QString& pid, const Model::BlockEndItems& sent) {
-    bool isUnchanged = false;
-    if (const Failure unreadable =
-            TryLocalData([&] { isUnchanged = SyncManager::HoldsOnlyWhatWasSent(pid, sent); }))
-        return unreadable;
-    return isUnchanged ? Failure() : Failure(QVException("ReleaseCalledOff", {pid}));
-}
-
-// The backend lets go first: a participant who is locked to this device but not on it is in neither list.
-void ReleaseFromDevice(SyncManager* sync, LocalParticipantSession* login, const Callback<>& renderMenu,
-                       const QString& pid, const Model::BlockEndItems& sent,
-                       const SyncManager::ReleaseHold& hold, const Callback<const Failure&>& done) {
-    if (const Failure changed = CheckNothingNew(pid, sent))
-        return done(changed);
-    const auto forget = [=] {
-        if (login->CurrentParticipant() && login->CurrentParticipant()->pid == pid) {
-            login->LogoutCurrentParticipant(true);
-            renderMenu();
-        }
-        Store::DeleteResource(Store::PARTICIPANT, pid);
-        Store::DeleteResource(Store::PARTICIPANTPROGRESSRECORD, pid);
-    };
-    // Checked again at the moment of deleting: the logout's answer may come late.
-    const auto released = [=](const Failure& error) {
-        const Failure changed = error ? error : CheckNothingNew(pid, sent);
-        done(changed ? changed : TryLocalData(forget));
-        (void)hold; // held until here: the participant may log in again once this has run
-    };
-    sync->LogoutParticipant(pid, {sync, released});
-}
-
 /// Changes only the family: the stored record may be newer than the listed one.
 void StoreFamily(const Participant& changed) {
     const auto stored = Store::DeserializeResource<Participant>(Store::PARTICIPANT, changed.pid);
@@ -144,22 +110,14 @@ void ParticipantUI::SyncParticipant(Row row) {
         return context.sync->DownloadParticipant(pid, true,
                                                  {this, [done](const Failure& error, auto) { done(error); }});
 
-    // Held by the synchroniser, so that the device lets go of the participant even when the editor has
-    // been closed during the upload. Until then the participant cannot log in here.
-    if (context.sync->IsBeingReleased(pid))
-        return done(QVException("ReleasePending", {pid}));
-    const auto hold = context.sync->HoldForRelease(pid);
-    const auto sent = std::make_shared<Model::BlockEndItems>();
+    // The synchroniser carries the release through when the editor has been closed meanwhile.
     const auto showProgress = RingsOf(button);
-    const Callback<> renderMenu(context.slideMenu, &SlideMenu::Render);
-    const auto uploaded = [=, sync = context.sync,
-                           login = context.session->participantSession](int, const Failure& error) {
-        if (error)
-            return done(error);
-        showProgress({}, 100, 100, {});
-        ReleaseFromDevice(sync, login, renderMenu, pid, *sent, hold, done);
+    const auto released = [=, menu = QPointer(context.slideMenu)](const Failure& error) {
+        if (!error && menu)
+            menu->Render(); // the participant using the device may have gone
+        done(error);
     };
-    context.sync->UploadParticipantForRelease(pid, showProgress, {context.sync, FirstReport(uploaded)}, sent);
+    context.sync->ReleaseParticipant(pid, showProgress, this, released);
 }
 
 void ParticipantUI::HandleSyncResponse(MicroOpProgressSpinner* button, const Failure& error) {

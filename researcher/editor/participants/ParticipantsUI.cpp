@@ -72,6 +72,9 @@ void ParticipantsUI::SetContext(const StudyUIContext& value) {
     context = value;
     context.ShowContentIfSaved(this);
     AssignContext();
+    // A release that stopped short while the editor was closed has told nobody yet.
+    for (const QVException& untold : context.sync->TakeUntoldReleases())
+        context.Report(untold);
 }
 
 void ParticipantsUI::AssignContext() {

@@ -1,0 +1,98 @@
+// The part of SyncManager that moves a participant off this device: the researcher's release.
+#include "core/api/Participants.h"
+#include "core/model/Participant.h"
+#include "core/session/LocalParticipantSession.h"
+#include "core/sync/LocalData.h"
+#include "core/sync/SyncManager.h"
+#include "core/util/LSLHelper.h"
+
+namespace {
+
+/// A backend call or an upload, awaited: the first report that it has ended, with its failure if any.
+struct Outcome {
+    bool hasEnded = false;
+    Failure error;
+
+    void End(const Failure& failure) {
+        if (!std::exchange(hasEnded, true))
+            error = failure;
+    }
+};
+
+/// A release deletes what its upload sent, so it stops short when anything of the participant's has come
+/// since: a block, a biography, or a data file that a recorder went on writing. They stay on the device then,
+/// and the next upload sends the rest.
+Failure CheckNothingNew(const QString& pid, const Model::BlockEndItems& sent) {
+    bool isUnchanged = false;
+    if (const Failure unreadable =
+            TryLocalData([&] { isUnchanged = SyncManager::HoldsOnlyWhatWasSent(pid, sent); }))
+        return unreadable;
+    return isUnchanged ? Failure() : Failure(QVException("ReleaseCalledOff", {pid}));
+}
+
+} // namespace
+
+void SyncManager::ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
+                                     std::function<void(const Failure&)> onComplete) {
+    if (IsBeingReleased(pid))
+        return onComplete(QVException("ReleasePending", {pid}));
+    StartRoutine(Release(pid, std::move(onProgress), listener, std::move(onComplete)));
+}
+
+void SyncManager::LockToDevice(const QString& pid, APIDelegate onComplete) {
+    papi->ReadParticipantStateAndLockToDevice(pid, LSLHelper::StreamName(), std::move(onComplete));
+}
+
+Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
+                             std::function<void(const Failure&)> onComplete) {
+    const ReleaseHold hold = HoldForRelease(pid); // until the end: the participant cannot log in meanwhile
+    Failure outcome = co_await LetGo(pid, onProgress);
+
+    // Still here, they must be held for this device again: the backend may have let go of them already, and
+    // another device could then take them while their progress is here.
+    if (outcome && ResourceExists(PARTICIPANT, pid)) {
+        const auto relocked = std::make_shared<Outcome>();
+        LockToDevice(pid, {this, [relocked](const Failure& error, const Json&) { relocked->End(error); }});
+        co_await WaitUntil([relocked] { return relocked->hasEnded; });
+        if (relocked->error) {
+            Log::Warning("{0} stays on this device but is not locked to it: {1}", pid,
+                         relocked->error->message);
+            outcome = QVException("ReleaseLeftUnlocked", {pid});
+        }
+    }
+
+    if (IsAlive(listener))
+        Guarded([&] { onComplete(outcome); });
+    else if (outcome)
+        untoldReleases << *outcome;
+}
+
+RoutineOf<Failure> SyncManager::LetGo(QString pid, OnProgress onProgress) {
+    const auto sent = std::make_shared<Model::BlockEndItems>();
+    const auto uploaded = std::make_shared<Outcome>();
+    UploadParticipantForRelease(
+        pid, onProgress, {this, [uploaded](int, const Failure& error) { uploaded->End(error); }}, sent);
+    co_await WaitUntil([uploaded] { return uploaded->hasEnded; });
+    if (uploaded->error)
+        co_return uploaded->error;
+    onProgress({}, 100, 100, {});
+    if (const Failure changed = CheckNothingNew(pid, *sent))
+        co_return changed;
+
+    const auto loggedOut = std::make_shared<Outcome>();
+    LogoutParticipant(pid, {this, [loggedOut](const Failure& error) { loggedOut->End(error); }});
+    co_await WaitUntil([loggedOut] { return loggedOut->hasEnded; });
+    if (loggedOut->error)
+        co_return loggedOut->error;
+    // Checked again at the moment of deleting: the logout's answer may come late.
+    if (const Failure changed = CheckNothingNew(pid, *sent))
+        co_return changed;
+
+    co_return TryLocalData([&] {
+        const auto& current = participantSession->CurrentParticipant();
+        if (current && current->pid == pid)
+            participantSession->LogoutCurrentParticipant(/*forget*/ true);
+        DeleteResource(PARTICIPANT, pid);
+        DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
+    });
+}
