@@ -49,11 +49,11 @@ public:
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
-    /// Moves the participant off this device: uploads them, and when nothing of theirs has come meanwhile,
-    /// lets go of them on the backend and deletes them here. A release that stops short of that, however it
-    /// stops, locks them to this device on the backend again; when that fails too it ends with
-    /// "ReleaseLeftUnlocked". It goes on after `listener` has gone, and a failure then waits for
-    /// `TakeUntoldReleases`.
+    /// Moves the participant off this device: makes sure that the backend holds them for it, uploads them,
+    /// and when nothing of theirs has come meanwhile, lets go of them on the backend and deletes them here. A
+    /// release that stops short of that, however it stops, locks them to this device on the backend again;
+    /// when that fails too it ends with "ReleaseLeftUnlocked". It goes on after `listener` has gone, and a
+    /// failure then waits for `TakeUntoldReleases`.
     void ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
                             std::function<void(const Failure&)> onComplete);
     /// The failures of releases that ended with nobody to hear them, oldest first; taken, they are gone.
@@ -82,6 +82,8 @@ private:
     void LockToDevice(const QString& pid, APIDelegate onComplete);
     Routine Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                     std::function<void(const Failure&)> onComplete);
+    /// The lock to this device, awaited; refused when another device holds the participant.
+    RoutineOf<Failure> LockHere(QString pid);
     /// Upload, backend logout and delete; it stops short when anything came since the upload began.
     RoutineOf<Failure> LetGo(QString pid, OnProgress onProgress);
     void UploadParticipantRelatedFiles(const QString& pid, const Context& context,

@@ -46,18 +46,18 @@ void SyncManager::LockToDevice(const QString& pid, APIDelegate onComplete) {
 Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                              std::function<void(const Failure&)> onComplete) {
     const ReleaseHold hold = HoldForRelease(pid); // until the end: the participant cannot log in meanwhile
-    Failure outcome = co_await LetGo(pid, onProgress);
-
-    // Still here, they must be held for this device again: the backend may have let go of them already, and
-    // another device could then take them while their progress is here.
-    if (outcome && ResourceExists(PARTICIPANT, pid)) {
-        const auto relocked = std::make_shared<Outcome>();
-        LockToDevice(pid, {this, [relocked](const Failure& error, const Json&) { relocked->End(error); }});
-        co_await WaitUntil([relocked] { return relocked->hasEnded; });
-        if (relocked->error) {
-            Log::Warning("{0} stays on this device but is not locked to it: {1}", pid,
-                         relocked->error->message);
-            outcome = QVException("ReleaseLeftUnlocked", {pid});
+    // An earlier release that stopped short may have left them free, and another device may hold them now:
+    // its progress must not be replaced with this device's, nor its lock taken away by this logout.
+    Failure outcome = co_await LockHere(pid);
+    if (!outcome) {
+        outcome = co_await LetGo(pid, onProgress);
+        // Still here, they must be held for this device again: the backend may have let go of them already,
+        // and another device could then take them while their progress is here.
+        if (outcome && ResourceExists(PARTICIPANT, pid)) {
+            if (const Failure relocked = co_await LockHere(pid)) {
+                Log::Warning("{0} stays on this device but is not locked to it: {1}", pid, relocked->message);
+                outcome = QVException("ReleaseLeftUnlocked", {pid});
+            }
         }
     }
 
@@ -65,6 +65,16 @@ Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const 
         Guarded([&] { onComplete(outcome); });
     else if (outcome)
         untoldReleases << *outcome;
+}
+
+RoutineOf<Failure> SyncManager::LockHere(QString pid) {
+    const auto locked = std::make_shared<Outcome>();
+    // With status 200 the backend has locked them, whatever its answer holds.
+    LockToDevice(pid, {this, [locked](const Failure& error, const Json&) {
+                           locked->End(error && error->status != 200 ? error : Failure());
+                       }});
+    co_await WaitUntil([locked] { return locked->hasEnded; });
+    co_return locked->error;
 }
 
 RoutineOf<Failure> SyncManager::LetGo(QString pid, OnProgress onProgress) {

@@ -263,15 +263,38 @@ TEST_F(ParticipantLists, AReleaseThatStopsShortLeavesTheParticipantLockedHereAnd
     EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
 
     // Nor can it lock them again: they are listed as free, and fetching them locks them without a change.
-    backend.Fail("downloadToDevice");
+    backend.Server().intercept = [&, passOn](const DevBackend::Request& request) {
+        if (request.path.endsWith("/logout")) // the lock before the upload goes through
+            backend.Fail("downloadToDevice");
+        return passOn(request);
+    };
     app.Advance(3s);
     release();
+    backend.Server().intercept = passOn;
     EXPECT_TRUE(Shows("ReleaseLeftUnlocked", {lab1}));
     app.Screenshot("editor-release-left-unlocked");
     EXPECT_EQ(held(), "");
     EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
     EXPECT_EQ(Listed("Online"), QStringList({"lab1", "lab2", "lab3"}));
+
+    // Free on the backend, they are taken by another device meanwhile: a release here then sends nothing
+    // over that device's progress and leaves its lock alone.
     backend.Heal();
+    ASSERT_EQ(backend.FetchFrom("tablet2", lab1), "");
+    const Json theirs = Json::array({{{"pid", lab1.toStdString()}, {"task", "Relax"}}});
+    backend.SetProgress(lab1, theirs);
+    const int saves = backend.CountCalls("saveParticipantState"), logouts = backend.CountCalls("/logout");
+    app.Advance(3s);
+    release();
+    EXPECT_TRUE(Shows("ParticipantLockedToAnotherDevice"));
+    EXPECT_EQ(held(), "tablet2");
+    EXPECT_EQ(backend.ProgressOf(lab1), theirs);
+    EXPECT_EQ(backend.CountCalls("saveParticipantState"), saves);
+    EXPECT_EQ(backend.CountCalls("/logout"), logouts);
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    backend.SetParticipant(lab1, {{"device", ""}}); // that device lets go of them
+    Open();
+
     backend.SetProgress(lab1, Json::array());
     app.Tap(researcher.InRow("Online", 0, "status/sync"));
     researcher.Settle();
