@@ -15,6 +15,8 @@ public:
     ~Program() { Kill(); }
 
     void Kill();
+    /// Sends `signal` and waits for the end: the exit code, or nothing when the signal itself ended it.
+    std::optional<int> EndWith(int signal);
     /// With no window manager, nothing else gives the window the keyboard.
     static void Focus();
 
