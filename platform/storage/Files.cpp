@@ -14,6 +14,10 @@
 #include <unistd.h>
 #endif
 
+UnwritableFolder::UnwritableFolder(const QString& folder, const QString& reason)
+    : Error(Format("Nothing can be written in the folder {0}: {1}", folder, reason)), folder(folder),
+      reason(reason) {}
+
 namespace Files {
 namespace {
 
@@ -108,6 +112,24 @@ void Move(const QString& from, const QString& to) {
     if (error)
         throw Error(Format("{0}: {1}", to, error.message().c_str()));
     SyncFolderOf(to);
+}
+
+void RequireWritableFolder(const QString& path) {
+    std::error_code error;
+    const std::filesystem::path folder = QFile::encodeName(path).toStdString();
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error)
+        throw UnwritableFolder(path, QString::fromLocal8Bit(error.message()));
+    // Named as an unfinished file is, which nothing reads.
+    QFile probe(QDir(path).filePath(".writable"));
+    const bool written =
+        probe.open(QIODevice::WriteOnly | QIODevice::Truncate) && probe.write("1", 1) == 1 && probe.flush();
+    const QString reason = probe.errorString();
+    probe.remove();
+    if (!written)
+        throw UnwritableFolder(path, reason);
 }
 
 void MakeFolder(const QString& path) {
