@@ -110,6 +110,7 @@ TEST(RealWindow, ASecondStartOnTheSameDataFolderSaysSoAndWritesNothing) {
         ASSERT_TRUE(second.WaitFor([&] { return second.Says("Another run of Tolvane works in " + folder); }));
         second.WaitForOwnWindow(); // with the message
         QTest::qWait(1000);
+        KeepPicture("lock-this-machine");
         EXPECT_EQ(second.Trouble(), QStringList());
         EXPECT_FALSE(second.HasLoaded("LanguageChooser"));
     }
@@ -174,4 +175,19 @@ TEST(RealWindow, SigtermAndSigintEndTheRunCleanly) {
         EXPECT_FALSE(QFile::exists(home.filePath("Tolvane/running.lock"))) << signal;
         EXPECT_EQ(program.Trouble(), QStringList()) << signal;
     }
+}
+
+// Nothing played could be saved, and a restart would not mend it: the program ends with an error.
+TEST(RealWindow, AStartThatCannotWriteItsDataFolderEndsWithAnError) {
+    const QTemporaryDir home;
+    WriteFile(home.filePath("Tolvane/user"), "a file where the folder belongs");
+    Program program(home.path());
+    ASSERT_TRUE(Shows(program, "LanguageChooser"));
+    Program::Focus();
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(program.WaitFor([&] { return program.Says("Nothing can be written in the folder"); }));
+    QTest::qWait(1000); // the message fades in
+    KeepPicture("preloader-unwritable");
+    Xdotool({"key", "Return"});
+    EXPECT_EQ(program.WaitForEnd(), 1);
 }

@@ -35,6 +35,10 @@ void Program::Kill() {
 
 std::optional<int> Program::EndWith(int signal) {
     ::kill(pid_t(process.processId()), signal);
+    return WaitForEnd();
+}
+
+std::optional<int> Program::WaitForEnd() {
     if (!process.waitForFinished(PATIENCE_MS) || process.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
     return process.exitCode();
