@@ -115,21 +115,19 @@ void Move(const QString& from, const QString& to) {
 }
 
 void RequireWritableFolder(const QString& path) {
-    std::error_code error;
-    const std::filesystem::path folder = QFile::encodeName(path).toStdString();
+    const std::filesystem::path folder(path.toStdU16String());
+    std::error_code error, ignored;
     std::filesystem::create_directories(folder, error);
-    if (!error && !std::filesystem::is_directory(folder, error) && !error)
+    if (!error && !std::filesystem::is_directory(folder, ignored))
         error = std::make_error_code(std::errc::not_a_directory);
     if (error)
         throw UnwritableFolder(path, QString::fromLocal8Bit(error.message()));
-    // Named as an unfinished file is, which nothing reads.
+    // An empty file, named as an unfinished one is, which nothing reads. A full disk still takes it: what
+    // cannot be saved there is told when it happens.
     QFile probe(QDir(path).filePath(".writable"));
-    const bool written =
-        probe.open(QIODevice::WriteOnly | QIODevice::Truncate) && probe.write("1", 1) == 1 && probe.flush();
-    const QString reason = probe.errorString();
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw UnwritableFolder(path, probe.errorString());
     probe.remove();
-    if (!written)
-        throw UnwritableFolder(path, reason);
 }
 
 void MakeFolder(const QString& path) {

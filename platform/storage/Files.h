@@ -39,6 +39,7 @@ void Remove(const QString& path);
 void Move(const QString& from, const QString& to);
 void MakeFolder(const QString& path);
 /// Makes the folder when it is missing, and proves that a file can be made in it: throws `UnwritableFolder`.
+/// Writes nothing into the file, so a full disk passes.
 void RequireWritableFolder(const QString& path);
 
 } // namespace Files
