@@ -1,5 +1,7 @@
 #pragma once
 
-/// Tells the user that another run of the program works in this data folder, and returns when they have
-/// closed the message. Writes nothing.
-void SayAlreadyRunning();
+class DataFolderLock;
+
+/// Tells the user that another run of the program works in this data folder, on this machine or the one
+/// that `lock` names, and returns when they have closed the message. Writes nothing.
+void SayAlreadyRunning(const DataFolderLock& lock);

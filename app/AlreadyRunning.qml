@@ -4,8 +4,11 @@ import Tolvane.Platform
 import Tolvane.Ui
 import Tolvane.Participant
 
-// What a second start on a data folder says, when another run of the program works in it.
+// What a second start on a data folder says, when another run of the program works in it: on this machine,
+// or on the one named in the lock, which may no longer use the folder at all.
 Backdrop {
+    readonly property bool onOtherMachine: lock.machine !== ""
+
     Surface {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.spaceL, 420)
@@ -24,11 +27,15 @@ Backdrop {
                 color: Theme.dangerSoft
                 ink: Theme.danger
             }
-            HeadingText { objectName: "Title"; key: "App.AlreadyRunningTitle" }
+            HeadingText {
+                objectName: "Title"
+                key: onOtherMachine ? "App.InUseOnOtherMachineTitle" : "App.AlreadyRunningTitle"
+            }
             BodyText {
                 objectName: "Text"
                 Layout.topMargin: Theme.spaceS
-                key: "App.AlreadyRunningText"
+                key: onOtherMachine ? "App.InUseOnOtherMachineText" : "App.AlreadyRunningText"
+                args: [lock.machine, lock.file]
                 color: Theme.inkMuted
             }
             AppButton {

@@ -5,6 +5,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/device/DataFolderLock.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/device/SystemDevice.h"
 #include "platform/media/SystemSpeaker.h"
 #include "platform/scene/FrameDriver.h"
@@ -17,13 +18,14 @@ int main(int argc, char** argv) try {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("Tolvane");
+    const QuitSignals quitSignals;
 
     BuildSettings settings;
     SystemClock clock;
     SystemDevice device(API::BaseUrls::AreLocal());
     const DataFolderLock folderLock; // before anything is written there
     if (folderLock.IsHeldElsewhere()) {
-        SayAlreadyRunning();
+        SayAlreadyRunning(folderLock);
         return EXIT_FAILURE;
     }
     Random random(QRandomGenerator::system()->generate64());

@@ -13,7 +13,12 @@ ParticipantProgressBlockEndItem::ParticipantProgressBlockEndItem(QString pid, QS
     : pid(std::move(pid)), assessmentGroup(std::move(assessmentGroup)), task(std::move(task)), block(block),
       level(level), greaterThan80PercentAtThisLevel(greaterThan80PercentAtThisLevel),
       greaterThan80PercentAtThisLevelSecondaryPlayers(std::move(secondaryPlayers)),
-      completedAt(std::move(completedAt)), reflect(std::move(reflect)) {}
+      completedAt(std::move(completedAt)), reflect(reflect.isNull() ? NO_REFLECT : std::move(reflect)) {}
+
+void ParticipantProgressBlockEndItem::OnAfterDeserialize() {
+    if (reflect.isNull())
+        reflect = NO_REFLECT;
+}
 
 void ParticipantProgressBlockEndItem::Fields(Records::FieldList& field) {
     field("pid", pid);

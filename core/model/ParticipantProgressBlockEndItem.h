@@ -8,6 +8,8 @@ namespace Model {
 struct ParticipantProgressBlockEndItem {
     static constexpr auto RecordName = "Model.ParticipantProgressBlockEndItem";
     void Fields(Records::FieldList& field);
+    /// Files written before `reflect` was always a text hold null there.
+    void OnAfterDeserialize();
 
     ParticipantProgressBlockEndItem() = default;
     ParticipantProgressBlockEndItem(QString pid, QString assessmentGroup, QString task, int block, int level,
@@ -25,7 +27,10 @@ struct ParticipantProgressBlockEndItem {
     int greaterThan80PercentAtThisLevel = 0; ///< good rounds at this level; -1 for a task without levels
     std::optional<QList<int>> greaterThan80PercentAtThisLevelSecondaryPlayers;
     QString completedAt; ///< `TimeKeeper::Now`
-    QString reflect;     ///< the Reflect question that was answered, if any
+    /// The Reflect question that was answered, if any. Stored as an empty text, never as null, as it is sent.
+    QString reflect = NO_REFLECT;
+
+    static inline const QString NO_REFLECT = QStringLiteral("");
 };
 
 /// In the order in which the blocks were finished.

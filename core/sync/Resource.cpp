@@ -6,8 +6,8 @@
 #include <QDir>
 
 void Resource::CreateDataDirectoriesIfNecessary() {
-    Files::MakeFolder(Persistence::DirPath(Persistence::USER_DIR));
-    Files::MakeFolder(Persistence::DirPath(Persistence::SYSTEM_DIR));
+    Files::RequireWritableFolder(Persistence::DirPath(Persistence::USER_DIR));
+    Files::RequireWritableFolder(Persistence::DirPath(Persistence::SYSTEM_DIR));
 }
 
 void Resource::MoveFilesWithPatternToDir(const QString& pattern, const QString& dir) {

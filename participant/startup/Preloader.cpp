@@ -18,6 +18,7 @@
 #include "platform/base/Clock.h"
 #include "platform/controls/Controls.h"
 #include "platform/loop/Tween.h"
+#include "platform/storage/Files.h"
 #include "platform/text/Localization.h"
 #include "tasks/markers/MarkerInlet.h"
 #include "tasks/markers/MarkerStream.h"
@@ -51,12 +52,16 @@ void Preloader::SetupComponents() {
                                                                                   StartRoutine(RestartApp());
                                                                               }});
     Button(FindChild(loadingFailedDialog, "DialogBg/Panel/Quit")).OnClick({this, QuitApplication});
+    unwritableDialog = Find("DataFolderUnwritableDialog");
+    SetActive(unwritableDialog, false);
+    Button(FindChild(unwritableDialog, "DialogBg/Panel/Quit")).OnClick({this, [] { Device::Get().Exit(1); }});
 }
 
 Routine Preloader::Init() {
-    if (TryLocalData(Resource::CreateDataDirectoriesIfNecessary)) {
-        AskForAppRestart("Restart: Couldn't create the data folders.");
-        co_return;
+    try {
+        Resource::CreateDataDirectoriesIfNecessary();
+    } catch (const UnwritableFolder& error) {
+        co_return SayDataFolderUnwritable(error);
     }
     co_await WaitUntil([] { return Localization::Get().IsInitialized(); });
     co_await StartupLSL();
@@ -163,6 +168,15 @@ void Preloader::loadScene(const QString& name) {
     for (QQuickItem* item : TreeOf(Item()))
         Tween::Stop(item);
     scene->LoadScene(name);
+}
+
+void Preloader::SayDataFolderUnwritable(const UnwritableFolder& error) {
+    // Every response would be lost, and a restart changes nothing until the folder is mended.
+    Log::Warning("{0}", error.what());
+    isAppRestarting = true;
+    ExtensionMethods::FadeOut(spinner, {.deactivateOnCompletion = true, .killCurrentAnimation = true});
+    unwritableDialog->setProperty("textArgs", QStringList{error.folder, error.reason});
+    ExtensionMethods::FadeIn(unwritableDialog);
 }
 
 void Preloader::AskForAppRestart(const QString& reason) {

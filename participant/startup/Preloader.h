@@ -4,6 +4,7 @@
 
 class MarkerInlet;
 class MarkerStream;
+class UnwritableFolder;
 struct QVException;
 
 /// The start-up screen: proves that markers come back, restores the remembered participant, logs in to the
@@ -34,12 +35,14 @@ private:
     void PostSyncError(const QVException& error);
     void loadScene(const QString& name);
 
+    void SayDataFolderUnwritable(const UnwritableFolder& error);
     void AskForAppRestart(const QString& reason);
     Routine RestartApp();
     static void QuitApplication();
 
     QQuickItem* loadingFailedDialog = nullptr;
     QQuickItem* spinner = nullptr;
+    QQuickItem* unwritableDialog = nullptr; ///< whose button ends the program with an error
     bool isAppRestarting = false;
     bool markerCameBack = false;
 };

@@ -27,5 +27,13 @@ Backdrop {
             AppButton { objectName: "Restart"; key: "Restart" }
         ]
     }
+    DialogView {
+        objectName: "DataFolderUnwritableDialog"
+        iconName: "warning"
+        alarming: true
+        titleKey: "Preloader.UnwritableTitle"
+        textKey: "Preloader.UnwritableText"
+        buttons: [AppButton { objectName: "Quit"; key: "Exit" }]
+    }
     FadeCover { opacity: 0 }
 }

@@ -4,8 +4,10 @@
 #include <optional>
 
 /// Keeps a second run of the program out of the data folder that this one works in, where both would write
-/// the same records and logs. A phone runs one instance of an app by itself. The lock goes with this object,
-/// and one left by a run that was killed is taken over, since its process is gone.
+/// the same records and logs. A phone runs one instance of an app by itself. The lock goes with this object.
+/// One left by a run that was killed is taken over, since its process is gone, and so is a file that holds
+/// no lock at all (a power cut can leave it empty). One written on another machine is left alone: only its
+/// user can tell whether a run there still works in the folder.
 class DataFolderLock {
 public:
     /// Takes the lock in the device's data folder, which must exist, and writes nothing else.
@@ -14,8 +16,14 @@ public:
     /// Another program that is running holds the folder. A folder where no lock can be written is not held:
     /// the program then runs as it would without one.
     bool IsHeldElsewhere() const { return heldElsewhere; }
+    /// The host name of the other machine whose run holds the folder; empty when the holder runs here.
+    const QString& HoldingMachine() const { return holdingMachine; }
+    QString Path() const;
 
 private:
+    bool TryLock();
+
     std::optional<QLockFile> file;
     bool heldElsewhere = false;
+    QString holdingMachine;
 };

@@ -37,5 +37,7 @@ public:
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
     /// The share of the screen's height that the soft keyboard covers, 0 to 1.
     virtual double KeyboardHeightRatio() const = 0;
-    virtual void Quit() = 0;
+    /// Ends the event loop; the program then exits with `code`.
+    virtual void Exit(int code) = 0;
+    void Quit() { Exit(0); }
 };

@@ -87,6 +87,6 @@ double SystemDevice::KeyboardHeightRatio() const {
     return std::clamp(keyboard->keyboardRectangle().height() / screen->size().height(), 0.0, 1.0);
 }
 
-void SystemDevice::Quit() {
-    QCoreApplication::quit();
+void SystemDevice::Exit(int code) {
+    QCoreApplication::exit(code);
 }

@@ -22,7 +22,7 @@ public:
     void ClearNotifications() override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
     double KeyboardHeightRatio() const override;
-    void Quit() override;
+    void Exit(int code) override;
 
 private:
     bool backendIsLocal;

@@ -14,6 +14,10 @@
 #include <unistd.h>
 #endif
 
+UnwritableFolder::UnwritableFolder(const QString& folder, const QString& reason)
+    : Error(Format("Nothing can be written in the folder {0}: {1}", folder, reason)), folder(folder),
+      reason(reason) {}
+
 namespace Files {
 namespace {
 
@@ -108,6 +112,22 @@ void Move(const QString& from, const QString& to) {
     if (error)
         throw Error(Format("{0}: {1}", to, error.message().c_str()));
     SyncFolderOf(to);
+}
+
+void RequireWritableFolder(const QString& path) {
+    const std::filesystem::path folder(path.toStdU16String());
+    std::error_code error, ignored;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, ignored))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error)
+        throw UnwritableFolder(path, QString::fromLocal8Bit(error.message()));
+    // An empty file, named as an unfinished one is, which nothing reads. A full disk still takes it: what
+    // cannot be saved there is told when it happens.
+    QFile probe(QDir(path).filePath(".writable"));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw UnwritableFolder(path, probe.errorString());
+    probe.remove();
 }
 
 void MakeFolder(const QString& path) {

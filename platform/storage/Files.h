@@ -1,7 +1,18 @@
 #pragma once
 
+#include "platform/base/Error.h"
+
 #include <QByteArray>
 #include <QString>
+
+/// A folder in which no file can be made: `reason` is the system's.
+class UnwritableFolder : public Error {
+public:
+    UnwritableFolder(const QString& folder, const QString& reason);
+
+    QString folder;
+    QString reason;
+};
 
 /// Whole-file operations. Each failure throws `Error` with the path and the system's reason.
 namespace Files {
@@ -27,5 +38,8 @@ void Remove(const QString& path);
 /// Replaces any file at `to`.
 void Move(const QString& from, const QString& to);
 void MakeFolder(const QString& path);
+/// Makes the folder when it is missing, and proves that a file can be made in it: throws `UnwritableFolder`.
+/// Writes nothing into the file, so a full disk passes.
+void RequireWritableFolder(const QString& path);
 
 } // namespace Files

@@ -1,4 +1,5 @@
 #include "core/util/Persistence.h"
+#include "platform/records/RecordJson.h"
 #include "tests/core/Studies.h"
 #include "tests/support/FullDisk.h"
 #include "tools/fuzz/Targets.h"
@@ -37,6 +38,26 @@ TEST_F(Storage, ARecordOfAnIndependentWriterIsReadAndWrittenByteForByte) {
     EXPECT_EQ(
         ErrorOf([&] { Nrbf::FromBytes<Participant>(foreign); }),
         "The record stream holds a Model.ParticipantProgressBlockEndItem where a Model.Participant belongs.");
+}
+
+// As the backend and the independent writer have it: an empty text, not null.
+TEST_F(Storage, ABlockEndRecordWithoutReflectStoresAnEmptyText) {
+    const QByteArray foreign = Read(corpus + "nrbf/block-end-record.nrbf");
+    const Item made(PID, "", "Breathe", 1, 3, 2, "2024-03-05T21:07:44Z", QList<int>{1});
+    EXPECT_EQ(Nrbf::ToBytes(made), foreign);
+
+    Item older = made;
+    older.reflect = QString(); // as the program wrote it before
+    const QByteArray olderBytes = Nrbf::ToBytes(older);
+    ASSERT_NE(olderBytes, foreign);
+    const Item read = Nrbf::FromBytes<Item>(olderBytes);
+    EXPECT_FALSE(read.reflect.isNull());
+    EXPECT_EQ(Nrbf::ToBytes(read), foreign) << "rewritten as it is sent";
+    EXPECT_EQ(Records::ToJson(read)["reflect"], "");
+
+    Json json = Records::ToJson(made);
+    json["reflect"] = nullptr;
+    EXPECT_EQ(Nrbf::ToBytes(Records::FromJson<Item>(json)), foreign);
 }
 
 TEST_F(Storage, AStudySurvivesItsEncryptedFile) {

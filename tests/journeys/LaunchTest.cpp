@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -39,6 +40,26 @@ QStringList Snapshot(const QString& folder) {
     }
     files.sort();
     return files;
+}
+
+/// Under scripts/screenshots, keeps the display as `name` once the scene has faded in.
+void KeepPicture(const QString& name) {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(1500);
+    Screen().save(folder + '/' + name + ".png");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -89,6 +110,7 @@ TEST(RealWindow, ASecondStartOnTheSameDataFolderSaysSoAndWritesNothing) {
         ASSERT_TRUE(second.WaitFor([&] { return second.Says("Another run of Tolvane works in " + folder); }));
         second.WaitForOwnWindow(); // with the message
         QTest::qWait(1000);
+        KeepPicture("lock-this-machine");
         EXPECT_EQ(second.Trouble(), QStringList());
         EXPECT_FALSE(second.HasLoaded("LanguageChooser"));
     }
@@ -100,4 +122,72 @@ TEST(RealWindow, ASecondStartOnTheSameDataFolderSaysSoAndWritesNothing) {
     Program third(home.path());
     ASSERT_TRUE(Shows(third, "LanguageChooser"));
     EXPECT_EQ(third.Trouble(), QStringList());
+}
+
+// As a power cut right after the lock was made leaves it, or a damaged disk: nothing there holds the folder.
+TEST(RealWindow, ALockFileThatHoldsNoLockIsTakenOver) {
+    const std::pair<const char*, QByteArray> forms[] = {
+        {"empty", ""}, {"garbage", "ЖЖЖ garbage\x01\x02"}, {"nul", QByteArray(40, '\0')}};
+    for (const auto& [form, bytes] : forms) {
+        const QTemporaryDir home;
+        const QString lock = home.filePath("Tolvane/running.lock");
+        WriteFile(lock, bytes);
+        Program program(home.path());
+        ASSERT_TRUE(Shows(program, "LanguageChooser")) << form;
+        KeepPicture(Format("lock-{0}", form));
+        EXPECT_TRUE(program.Says("holds no lock that can be read")) << form;
+        EXPECT_NE(ReadFile(lock), bytes) << form << ": the lock is the new run's";
+        EXPECT_EQ(program.Trouble(), QStringList()) << form;
+    }
+}
+
+// A home folder shared with, or restored from, another computer: only its user knows whether a run there
+// still works in the folder, so the message names that computer and the file.
+TEST(RealWindow, ALockFromAnotherMachineIsNamedAndLeft) {
+    for (const QString language : {"en", "es"}) {
+        const QTemporaryDir home;
+        const QString lock = home.filePath("Tolvane/running.lock");
+        const QByteArray foreign = "4242\ntolvane\nlab-laptop-7\n";
+        WriteFile(lock, foreign);
+        WriteFile(home.filePath("Tolvane/preferences.json"),
+                  R"({"selected-locale":")" + language.toUtf8() + R"("})");
+        Program program(home.path());
+        ASSERT_TRUE(
+            program.WaitFor([&] { return program.Says("on the machine lab-laptop-7 by its lock " + lock); }));
+        program.WaitForOwnWindow();
+        QTest::qWait(1000);
+        KeepPicture("lock-other-machine-" + language);
+        EXPECT_FALSE(program.HasLoaded("LanguageChooser"));
+        EXPECT_EQ(program.Trouble(), QStringList());
+        EXPECT_EQ(ReadFile(lock), foreign);
+    }
+}
+
+// A logout, a shutdown or Ctrl+C in a terminal: the run ends through its event loop, which closes its files
+// and lets go of the folder.
+TEST(RealWindow, SigtermAndSigintEndTheRunCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const QTemporaryDir home;
+        Program program(home.path());
+        ASSERT_TRUE(Shows(program, "LanguageChooser"));
+        ASSERT_TRUE(QFile::exists(home.filePath("Tolvane/running.lock")));
+        EXPECT_EQ(program.EndWith(signal), 0) << signal;
+        EXPECT_FALSE(QFile::exists(home.filePath("Tolvane/running.lock"))) << signal;
+        EXPECT_EQ(program.Trouble(), QStringList()) << signal;
+    }
+}
+
+// Nothing played could be saved, and a restart would not mend it: the program ends with an error.
+TEST(RealWindow, AStartThatCannotWriteItsDataFolderEndsWithAnError) {
+    const QTemporaryDir home;
+    WriteFile(home.filePath("Tolvane/user"), "a file where the folder belongs");
+    Program program(home.path());
+    ASSERT_TRUE(Shows(program, "LanguageChooser"));
+    Program::Focus();
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(program.WaitFor([&] { return program.Says("Nothing can be written in the folder"); }));
+    QTest::qWait(1000); // the message fades in
+    KeepPicture("preloader-unwritable");
+    Xdotool({"key", "Return"});
+    EXPECT_EQ(program.WaitForEnd(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <csignal>
 
 namespace {
 constexpr int PATIENCE_MS = 60'000;
@@ -30,6 +31,17 @@ Program::Program(const QString& home) {
 void Program::Kill() {
     process.kill();
     process.waitForFinished();
+}
+
+std::optional<int> Program::EndWith(int signal) {
+    ::kill(pid_t(process.processId()), signal);
+    return WaitForEnd();
+}
+
+std::optional<int> Program::WaitForEnd() {
+    if (!process.waitForFinished(PATIENCE_MS) || process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process.exitCode();
 }
 
 void Program::Focus() {

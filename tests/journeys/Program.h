@@ -15,6 +15,10 @@ public:
     ~Program() { Kill(); }
 
     void Kill();
+    /// Sends `signal` and waits for the end: the exit code, or nothing when the signal itself ended it.
+    std::optional<int> EndWith(int signal);
+    /// The exit code once the program has ended by itself; nothing when a signal ended it, or after a minute.
+    std::optional<int> WaitForEnd();
     /// With no window manager, nothing else gives the window the keyboard.
     static void Focus();
 

@@ -2,6 +2,7 @@
 #include "participant/common/ParticipantUtils.h"
 #include "platform/storage/Preferences.h"
 #include "tests/participant/ParticipantFixture.h"
+#include "tests/support/WithoutFileRights.h"
 #include "tools/devbackend/Backend.h"
 
 using StartupTest = ParticipantFixture;
@@ -172,4 +173,44 @@ TEST_F(StartupTest, ALockThatTheRefreshedStudyAddsHoldsAtOnce) {
     app.Tap("ContinueAs");
     EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList().value(0), "1")
         << "day of the two left";
+}
+
+// Nothing played could be saved: the start says so, naming the folder and why, and the program ends with an
+// error rather than let anyone play.
+TEST_F(StartupTest, ADataFolderThatCannotBeWrittenStopsTheStartAndSaysWhich) {
+    const auto expectStopped = [this](const QString& folder, const QString& reason) {
+        app.Restart();
+        app.Open("Preloader");
+        app.Advance(1s);
+        EXPECT_TRUE(app.IsShown("DataFolderUnwritableDialog")) << folder;
+        EXPECT_FALSE(app.IsShown("LoadingFailedDialog"));
+        EXPECT_TRUE(app.ShowsText(folder) && app.ShowsText(reason)) << folder << ": " << reason;
+        app.Advance(20s);
+        EXPECT_EQ(app.Scene(), "Preloader");
+        app.Screenshot("preloader-unwritable");
+        app.Tap("DataFolderUnwritableDialog/DialogBg/Panel/Quit");
+        EXPECT_TRUE(app.device.hasQuit);
+        EXPECT_NE(app.device.exitCode, 0);
+        app.device.hasQuit = false;
+    };
+    const QString user = app.device.DataFolder() + "/user", system = app.device.DataFolder() + "/system";
+
+    // A file where the folder should be.
+    app.Write("user", "");
+    expectStopped(user, "Not a directory");
+    QFile::remove(user);
+    EXPECT_TRUE(backend.calls.isEmpty());
+
+    // A remembered participant whose folder has become read-only learns it before playing.
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    ASSERT_EQ(app.Scene(), "AssessmentPortal");
+    QFile::setPermissions(system, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const WithoutFileRights asAnyUser;
+        expectStopped(system, "Permission denied");
+    }
+    QFile::setPermissions(system, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    steps.StartApp();
+    EXPECT_EQ(app.Scene(), "AssessmentPortal") << "as it was";
 }

@@ -47,7 +47,10 @@ public:
     void ClearNotifications() override { notifications.clear(); }
     bool StartProgram(const QString& program, const QStringList& arguments) override;
     double KeyboardHeightRatio() const override { return keyboardHeightRatio; }
-    void Quit() override { hasQuit = true; }
+    void Exit(int code) override {
+        hasQuit = true;
+        exitCode = code;
+    }
 
     /// Turns into another machine, with folders of its own. The earlier one's files stay.
     void Become(const QString& machineName);
@@ -59,6 +62,7 @@ public:
     QList<QStringList> startedPrograms; ///< each the program, then its arguments
     double keyboardHeightRatio = 0;
     bool hasQuit = false;
+    int exitCode = 0;
 
 private:
     QTemporaryDir root;

@@ -1,3 +1,4 @@
+#include "platform/records/Nrbf.h"
 #include "tasks/trainings/reflect/MessageUI.h"
 #include "tasks/trainings/reflect/ReflectQuestionBuckets.h"
 #include "tests/support/FullDisk.h"
@@ -184,6 +185,10 @@ TEST_F(ReflectTest, AQuestionCannotBeSkippedInAllOfItsSessions) {
         Finish(skips ? "" : typed);
     }
     EXPECT_THAT(Answered(), ElementsAre("", "RQSmile", "RQGratitude", ""));
+    QByteArray sent; // a skipped session's reflect is stored as the empty text it is sent as, not as null
+    for (const auto& record : ResourceStore::ProgressOf(Pid()))
+        sent += Nrbf::ToBytes(record);
+    EXPECT_EQ(app.Read("system/pr" + Pid()), sent);
     EXPECT_THAT(Rows(3), ElementsAre("3, 2, , -1, -1"));
 
     const ReflectQuestionBuckets uneven(10, 35);

@@ -10,6 +10,7 @@ ModalLayer {
     property alias buttons: buttonRow.data
     property alias titleKey: title.key
     property alias textKey: message.key
+    property alias textArgs: message.args
     property string iconName
     property bool alarming
     property real panelWidth: 420

@@ -180,7 +180,8 @@ Routine Reflect::Close() {
 void Reflect::EndBlock() {
     marker->Write(LslCodeExit());
     auto record = NewBlockEndRecord(1);
-    record.reflect = IsBlank(input.Text()) ? QString() : QuestionKey();
+    record.reflect =
+        IsBlank(input.Text()) ? Model::ParticipantProgressBlockEndItem::NO_REFLECT : QuestionKey();
     SaveBlockEndRecord(record);
     StartRoutine(Leave());
 }
