@@ -3,6 +3,7 @@
 #include "platform/media/VoiceStream.h"
 #include "tests/support/TestApp.h"
 
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QThread>
 
@@ -145,16 +146,32 @@ TEST(VideoPlayer, PlaysWithItsSoundThroughAPauseToItsEndAndAgain) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST(VideoPlayer, ReportsAClipThatIsMissingOrNoVideo) {
+// A study's own clip may be anything. The failure must come out of `Play` whether the clip was opened before
+// or not, since a clip that fails while it is being opened says nothing later of itself.
+TEST(VideoPlayer, ReportsAClipThatCannotBePlayedWhetherPreparedOrNot) {
     TestApp app;
-    for (const QByteArray clip : {"LionCage/None", "LuckyDoor/payoffs1"}) {
-        app.Show("VideoView { video: '" + clip + "' }");
-        auto* video = app.First<VideoPlayer>();
-        QString error;
-        video->onError = {video, [&](const QString& reason) { error = reason; }};
-        video->onEnded = {video, [] { ADD_FAILURE(); }};
-        video->Play();
-        WaitInRealTime(app, [&] { return !error.isEmpty(); });
-        EXPECT_FALSE(video->IsPlaying());
+    for (const QByteArray clip : {"LionCage/None", "LuckyDoor/payoffs1", "TestClips/Junk", "TestClips/Empty",
+                                  "TestClips/Undecodable"}) {
+        for (const bool prepared : {true, false}) {
+            SCOPED_TRACE(clip.toStdString() + (prepared ? " prepared" : ""));
+            app.Show("VideoView { video: '" + clip + "' }");
+            auto* video = app.First<VideoPlayer>();
+            QString error;
+            video->onError = {video, [&](const QString& reason) { error = reason; }};
+            video->onEnded = {video, [] { ADD_FAILURE(); }};
+            QElapsedTimer time;
+            time.start();
+            if (prepared) {
+                video->Prepare();
+                WaitInRealTime(app, [&] { return time.elapsed() > 1000; });
+                time.restart();
+            }
+            video->Play();
+            EXPECT_TRUE(error.isEmpty()) << "not from inside Play";
+            WaitInRealTime(app, [&] { return !error.isEmpty(); });
+            EXPECT_LT(time.elapsed(), 5000);
+            EXPECT_FALSE(video->IsPlaying());
+            EXPECT_TRUE(app.log.Contains("The video " + clip + " cannot be played"));
+        }
     }
 }
