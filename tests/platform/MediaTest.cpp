@@ -9,11 +9,6 @@
 
 namespace {
 
-struct FakeSpeaker final : Speaker {
-    void Play(std::shared_ptr<const Voice> voice) override { voices.push_back(std::move(voice)); }
-    std::vector<std::shared_ptr<const Voice>> voices;
-};
-
 /// Video runs in real time, so let the virtual clock keep pace with it.
 void WaitInRealTime(TestApp& app, const std::function<bool()>& condition) {
     app.WaitFor([&] {
@@ -62,7 +57,8 @@ TEST(Assets, EverySoundDecodesAndIsLongEnough) {
     }
 }
 
-TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
+// The device only listens: where it is, and whether there is one, changes nothing but what is heard.
+TEST(AudioSource, FollowsTheClockWithOrWithoutADevice) {
     TestApp app;
     app.Show(R"(Item { AudioSource { clip: "Chimes/Miss"; volume: 0.5 } })");
     auto* source = app.First<AudioSource>();
@@ -81,6 +77,17 @@ TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
     EXPECT_TRUE(source->IsPlaying());
     app.Advance(10ms);
     EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(source->IsHeard());
+
+    app.speaker.hasOutput = false;
+    source->Play();
+    app.Advance(300ms);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(source->IsHeard());
+    EXPECT_THAT(source->OutputSamples(64), testing::Each(0)) << "nothing sounds";
+    app.Advance(900ms);
+    EXPECT_FALSE(source->IsPlaying());
+    app.speaker.hasOutput = true;
 
     for (const char* unplayable : {"Chimes/None", "Stimuli/Cue"}) {
         source->SetClip(unplayable);
@@ -91,8 +98,8 @@ TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
 }
 
 TEST(AudioSource, AOneShotIsHeardAfterAFadeOutAndEndsWithTheScene) {
-    FakeSpeaker speaker;
     TestApp app;
+    const FakeSpeaker& speaker = app.speaker;
     app.Show(R"(Item { AudioSource { clip: "Chimes/BlockComplete" } })");
     auto* source = app.First<AudioSource>();
     source->Play();

@@ -59,6 +59,17 @@ TEST_F(LionCageTest, OpensOnItsMobilePanelWhichLeadsBackOrOnToTheVideo) {
                     "AudiLoadLatency,VideoLoadLatency,StartTapTimestamp\n[0-9]+,[0-9]+,09:00:0.\n"));
 }
 
+// The video plays with no sound output, but gives no latency for a sound that no device played.
+TEST_F(LionCageTest, WithNoSoundOutputTheVideoPlaysAndNoSoundLatencyIsWritten) {
+    app.speaker.hasOutput = false;
+    player.Open("Lion Cage");
+    app.Tap("NoSound/DialogBg/Panel/Ok");
+    player.PlayTask();
+    EXPECT_THAT(player.Codes(), ElementsAre(900000, 900901));
+    EXPECT_EQ(app.Read("user/" + app.List("user", "*_audio_profile.csv").first()),
+              "AudiLoadLatency,VideoLoadLatency,StartTapTimestamp\n");
+}
+
 // A study's own clip that this machine cannot play, whether it failed while the start screen was up or
 // only once it was asked to play: the message and the way back come within seconds, and the raw log ends
 // the block.
