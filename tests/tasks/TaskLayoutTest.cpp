@@ -26,7 +26,8 @@ TEST_F(TaskLayout, EveryFirstScreenFitsASmallPhoneInBothLanguagesAndNamesNoKeys)
 // A device with no sound output: each task with sound or speech says so as it opens, and the others say
 // nothing.
 TEST_F(TaskLayout, ATaskWithSoundTellsOfADeviceWithNoSoundOutput) {
-    const QStringList withSound = {"Lion Cage", "Breathe", "Breathe II", "Relax"};
+    const QStringList withSound = {"Lion Cage", "Rest",         "Breathe", "Breathe II",
+                                   "Relax",     "Breathe Deep", "Two Tap", "Two Tap Plus"};
     app.speaker.hasOutput = false;
     for (const QString& title : TaskRegistry::Assessments() + TaskRegistry::Trainings()) {
         player.Open(title);
