@@ -35,9 +35,12 @@ public:
     /// From where `Pause` left off, or else from the start.
     void Resume();
 
-    /// The clip or a one-shot is sounding.
+    /// The clip or a one-shot is playing, heard or not.
     bool IsPlaying() const;
-    /// The `count` samples of a channel that are sounding now, at their volume.
+    /// The clip that is playing was handed to a sound device.
+    bool IsHeard() const { return playback && playback->IsHeard(); }
+    /// The `count` samples of a channel that are sounding now, at their volume. Silence where no device
+    /// took the sound.
     std::vector<float> OutputSamples(int count, int channel = 0) const;
 
 private:

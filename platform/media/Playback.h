@@ -3,7 +3,7 @@
 #include "platform/media/Speaker.h"
 
 /// A clip being played, from construction until it ends or is destroyed. Its position follows `Clock`,
-/// not the sound device, so timing is the same with and without one.
+/// not the sound device, so timing is the same with and without one; but without one, nothing sounds.
 class Playback {
 public:
     Playback(AudioClip::Ptr clip, double volume, qsizetype firstFrame = 0);
@@ -14,10 +14,13 @@ public:
     qsizetype Frame() const;
     bool HasEnded() const { return Frame() >= voice->clip->Frames(); }
     void SetVolume(double volume) { voice->volume = float(volume); }
-    /// Adds the samples that are sounding now, at their volume.
+    /// It was handed to a sound device.
+    bool IsHeard() const { return heard; }
+    /// Adds the samples that are sounding now, at their volume: none when it is not heard.
     void MixInto(std::vector<float>& samples, int channel) const;
 
 private:
     std::shared_ptr<Voice> voice;
     double startedAt;
+    bool heard;
 };

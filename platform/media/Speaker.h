@@ -13,11 +13,17 @@ struct Voice {
     std::atomic<bool> stopped = false;
 };
 
-/// Where sound goes. While none is installed, as in tests, clips run their course in silence.
+/// Where sound goes. While none is installed, or it has no device, clips run their course in silence.
 class Speaker : public Installed<Speaker> {
 public:
     virtual ~Speaker() = default;
 
-    /// Sounds the voice until its clip ends or it is stopped. Returns at once.
-    virtual void Play(std::shared_ptr<const Voice> voice) = 0;
+    /// There is a device to sound on now.
+    virtual bool HasOutput() const = 0;
+    /// Hands the voice to the device, which sounds it until its clip ends or it is stopped. Returns at once:
+    /// false when there was no device to take it.
+    virtual bool Play(std::shared_ptr<const Voice> voice) = 0;
+
+    /// Whether sound can be heard on this machine now.
+    static bool IsThereOutput() { return Exists() && Get().HasOutput(); }
 };

@@ -56,9 +56,15 @@ SystemSpeaker::~SystemSpeaker() {
     thread.wait();
 }
 
-void SystemSpeaker::Play(std::shared_ptr<const Voice> voice) {
+bool SystemSpeaker::HasOutput() const {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+bool SystemSpeaker::Play(std::shared_ptr<const Voice> voice) {
     // Asked each time, since headphones come and go.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (!device.isNull())
-        QMetaObject::invokeMethod(sinks, [device, voice, owner = sinks] { Open(device, voice, owner); });
+    if (device.isNull())
+        return false;
+    QMetaObject::invokeMethod(sinks, [device, voice, owner = sinks] { Open(device, voice, owner); });
+    return true;
 }

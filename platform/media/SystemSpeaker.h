@@ -11,7 +11,8 @@ public:
     SystemSpeaker();
     ~SystemSpeaker() override;
 
-    void Play(std::shared_ptr<const Voice> voice) override;
+    bool HasOutput() const override;
+    bool Play(std::shared_ptr<const Voice> voice) override;
 
 private:
     QThread thread;

@@ -3,6 +3,7 @@
 #include "platform/media/Assets.h"
 
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -18,8 +19,18 @@ void VideoPlayer::Prepare() {
     // Queued, so that a listener may stop the player, which deletes it.
     connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::CheckForEnd,
             Qt::QueuedConnection);
-    connect(player.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::CheckForEnd,
-            Qt::QueuedConnection);
+    // A pipeline that fails while the clip is only opened says nothing later, and `play` clears the error:
+    // keep it from the start.
+    connect(
+        player.get(), &QMediaPlayer::errorOccurred, this,
+        [this, source = QPointer(player.get())](QMediaPlayer::Error, const QString& reason) {
+            if (!source || source != player.get())
+                return; // from a player that has been stopped since
+            if (failure.isEmpty())
+                failure = reason.isEmpty() ? "The clip cannot be decoded." : reason;
+            CheckForEnd();
+        },
+        Qt::QueuedConnection);
     connect(player->videoSink(), &QVideoSink::videoFrameChanged, player.get(),
             [this](const QVideoFrame& picture) {
                 if (playing && picture.isValid())
@@ -31,8 +42,9 @@ void VideoPlayer::Prepare() {
 void VideoPlayer::Play() {
     Prepare();
     playing = true;
-    player->play();
-    // A clip that failed while it was being prepared says nothing more.
+    if (failure.isEmpty())
+        player->play();
+    // A failure found while the clip was being opened is reported now, after `Play` has returned.
     QMetaObject::invokeMethod(this, &VideoPlayer::CheckForEnd, Qt::QueuedConnection);
 }
 
@@ -54,6 +66,7 @@ void VideoPlayer::Stop() {
         player->setVideoOutput(nullptr);
         player.reset();
     }
+    failure.clear();
     audioSource->Stop();
 }
 
@@ -72,8 +85,10 @@ void VideoPlayer::DidShowFrame() {
 void VideoPlayer::CheckForEnd() {
     if (!playing)
         return;
-    if (player->source().isEmpty() || player->error() != QMediaPlayer::NoError) {
-        const QString reason = player->source().isEmpty() ? "There is no such clip." : player->errorString();
+    if (player->source().isEmpty() || !failure.isEmpty() || player->error() != QMediaPlayer::NoError) {
+        const QString reason = player->source().isEmpty() ? "There is no such clip."
+                               : failure.isEmpty()        ? player->errorString()
+                                                          : failure;
         Log::Warning("The video {0} cannot be played: {1}", clip, reason);
         Stop();
         onError(reason);

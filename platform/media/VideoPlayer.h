@@ -31,7 +31,8 @@ public:
 
     QString clip;
     Callback<> onEnded;
-    /// The clip is missing or cannot be played. Never called from inside `Play`.
+    /// The clip is missing or cannot be played, found while it was being opened or played. Comes after
+    /// `Play`, never from inside it.
     Callback<QString> onError;
 
 private:
@@ -45,4 +46,5 @@ private:
     std::unique_ptr<QMediaPlayer> player;
     bool playing = false;
     int frame = -1;
+    QString failure; ///< since the clip was opened
 };

@@ -7,10 +7,12 @@
 #include "core/session/LocalParticipantSession.h"
 #include "core/session/Session.h"
 #include "core/util/AppConfig.h"
+#include "platform/media/Speaker.h"
 #include "platform/scene/Stage.h"
 #include "tasks/kit/Rating.h"
 #include "tasks/markers/MarkerInlet.h"
 #include "tasks/markers/MarkerStream.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/progress/ProgressBar.h"
 #include "ui/tiles/GameIcon.h"
 
@@ -35,6 +37,10 @@ void QVGameBase::OnStart() {
     blockIndex = TaskTracker().BlocksComplete() + (pastPractice ? 1 : 0);
     isPracticing = blockIndex == 0;
     SetupComponents();
+    if (PlaysSound() && !Speaker::IsThereOutput()) {
+        Log::Info("{0} is played with no sound output.", GameName());
+        GetComponent<Dialog>(noSoundDialog)->Show();
+    }
 }
 
 void QVGameBase::SetupComponents() {
@@ -54,7 +60,8 @@ void QVGameBase::SetupComponents() {
     dialogNoButton = Child("State/BlockComplete/Dialog Buttons/No");
     pausePanel = Child("State/Pause");
     lostDataDialog = Child("LostData");
-    SetActive(false, {pausePanel, lostDataDialog});
+    noSoundDialog = Child("NoSound");
+    SetActive(false, {pausePanel, lostDataDialog, noSoundDialog});
 
     startButtonGo.OnClick({this, &QVGameBase::DidTapStart});
     Button(Child("State/Start/Home")).OnClick({this, &QVGameBase::DidTapHome});
@@ -89,7 +96,7 @@ void QVGameBase::SetupIcon() {
 void QVGameBase::OnFrame() {
     if (state != State::Instruction && state != State::ProgressReport)
         return;
-    if (IsActive(lostDataDialog))
+    if (IsActive(lostDataDialog) || IsActive(noSoundDialog))
         return;
     if (IsStartButtonPressed() && IsActiveInScene(startButtonGo))
         DidTapStart();

@@ -77,6 +77,9 @@ protected:
     using Writer = Reporting::TrialSummary::TrialSummary;
 
     virtual BlockCodes Codes() const = 0;
+    /// The task has sound or speech to be heard. When the device has no sound output, the participant is
+    /// told so as the task opens, and may play it all the same.
+    virtual bool PlaysSound() const { return false; }
     /// Prepares the start screen of block `blockIndex`, between `BeginBlockSetup` and `ShowStartScreen`.
     virtual void SetupBlock() = 0;
     /// Runs at full cover before the trial routine starts or resumes.
@@ -159,5 +162,6 @@ private:
 
     std::vector<std::unique_ptr<Writer>> writers;
     QQuickItem* lostDataDialog = nullptr;
+    QQuickItem* noSoundDialog = nullptr;
     Model::BlockEndItems unsavedRecords;
 };

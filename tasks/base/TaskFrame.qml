@@ -90,6 +90,12 @@ Rectangle {
         titleKey: "LostDataTitle"
         textKey: "LostDataText"
     }
+    MessageView {
+        objectName: "NoSound"
+        iconName: "sound-off"
+        titleKey: "NoSoundTitle"
+        textKey: "NoSoundText"
+    }
     FadeCover {}
 
     component BlockBar: ProgressBarView {

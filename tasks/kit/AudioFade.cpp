@@ -3,9 +3,12 @@
 #include "platform/media/AudioSource.h"
 
 Routine AudioFade::FadeIn(std::function<bool()> isPaused, AudioSource* source, double fadeTime) {
-    constexpr double START_VOLUME = 0.2;
     source->SetVolume(START_VOLUME);
     source->Play();
+    co_await FadeUp(std::move(isPaused), source, fadeTime);
+}
+
+Routine AudioFade::FadeUp(std::function<bool()> isPaused, AudioSource* source, double fadeTime) {
     while (!isPaused() && source->Volume() < 1) {
         co_await NextFrame();
         source->SetVolume(source->Volume() + Loop::DeltaTime() * (1 - START_VOLUME) / fadeTime);

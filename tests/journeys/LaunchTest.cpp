@@ -85,6 +85,11 @@ TEST(RealWindow, TheProgramStartsAndLetsTheDemoParticipantIn) {
     Program::Click({945, 375});
     ASSERT_TRUE(Shows(program, "LionCage"));
     QTest::qWait(1000);
+    if (program.Says("LionCage is played with no sound output.")) { // as on most build machines
+        Program::Focus();
+        Xdotool({"key", "Escape"});
+        QTest::qWait(1000);
+    }
     const QPoint watch(576, 612);
     Xdotool({"mousemove", ToText(watch.x()), ToText(watch.y())});
     QTest::qWait(500);

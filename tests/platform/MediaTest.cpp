@@ -3,15 +3,11 @@
 #include "platform/media/VoiceStream.h"
 #include "tests/support/TestApp.h"
 
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QThread>
 
 namespace {
-
-struct FakeSpeaker final : Speaker {
-    void Play(std::shared_ptr<const Voice> voice) override { voices.push_back(std::move(voice)); }
-    std::vector<std::shared_ptr<const Voice>> voices;
-};
 
 /// Video runs in real time, so let the virtual clock keep pace with it.
 void WaitInRealTime(TestApp& app, const std::function<bool()>& condition) {
@@ -61,7 +57,8 @@ TEST(Assets, EverySoundDecodesAndIsLongEnough) {
     }
 }
 
-TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
+// The device only listens: where it is, and whether there is one, changes nothing but what is heard.
+TEST(AudioSource, FollowsTheClockWithOrWithoutADevice) {
     TestApp app;
     app.Show(R"(Item { AudioSource { clip: "Chimes/Miss"; volume: 0.5 } })");
     auto* source = app.First<AudioSource>();
@@ -80,6 +77,17 @@ TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
     EXPECT_TRUE(source->IsPlaying());
     app.Advance(10ms);
     EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(source->IsHeard());
+
+    app.speaker.hasOutput = false;
+    source->Play();
+    app.Advance(300ms);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(source->IsHeard());
+    EXPECT_THAT(source->OutputSamples(64), testing::Each(0)) << "nothing sounds";
+    app.Advance(900ms);
+    EXPECT_FALSE(source->IsPlaying());
+    app.speaker.hasOutput = true;
 
     for (const char* unplayable : {"Chimes/None", "Stimuli/Cue"}) {
         source->SetClip(unplayable);
@@ -90,8 +98,8 @@ TEST(AudioSource, FollowsTheClockWithNoSpeaker) {
 }
 
 TEST(AudioSource, AOneShotIsHeardAfterAFadeOutAndEndsWithTheScene) {
-    FakeSpeaker speaker;
     TestApp app;
+    const FakeSpeaker& speaker = app.speaker;
     app.Show(R"(Item { AudioSource { clip: "Chimes/BlockComplete" } })");
     auto* source = app.First<AudioSource>();
     source->Play();
@@ -145,16 +153,32 @@ TEST(VideoPlayer, PlaysWithItsSoundThroughAPauseToItsEndAndAgain) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST(VideoPlayer, ReportsAClipThatIsMissingOrNoVideo) {
+// A study's own clip may be anything. The failure must come out of `Play` whether the clip was opened before
+// or not, since a clip that fails while it is being opened says nothing later of itself.
+TEST(VideoPlayer, ReportsAClipThatCannotBePlayedWhetherPreparedOrNot) {
     TestApp app;
-    for (const QByteArray clip : {"LionCage/None", "LuckyDoor/payoffs1"}) {
-        app.Show("VideoView { video: '" + clip + "' }");
-        auto* video = app.First<VideoPlayer>();
-        QString error;
-        video->onError = {video, [&](const QString& reason) { error = reason; }};
-        video->onEnded = {video, [] { ADD_FAILURE(); }};
-        video->Play();
-        WaitInRealTime(app, [&] { return !error.isEmpty(); });
-        EXPECT_FALSE(video->IsPlaying());
+    for (const QByteArray clip : {"LionCage/None", "LuckyDoor/payoffs1", "TestClips/Junk", "TestClips/Empty",
+                                  "TestClips/Undecodable"}) {
+        for (const bool prepared : {true, false}) {
+            SCOPED_TRACE(clip.toStdString() + (prepared ? " prepared" : ""));
+            app.Show("VideoView { video: '" + clip + "' }");
+            auto* video = app.First<VideoPlayer>();
+            QString error;
+            video->onError = {video, [&](const QString& reason) { error = reason; }};
+            video->onEnded = {video, [] { ADD_FAILURE(); }};
+            QElapsedTimer time;
+            time.start();
+            if (prepared) {
+                video->Prepare();
+                WaitInRealTime(app, [&] { return time.elapsed() > 1000; });
+                time.restart();
+            }
+            video->Play();
+            EXPECT_TRUE(error.isEmpty()) << "not from inside Play";
+            WaitInRealTime(app, [&] { return !error.isEmpty(); });
+            EXPECT_LT(time.elapsed(), 5000);
+            EXPECT_FALSE(video->IsPlaying());
+            EXPECT_TRUE(app.log.Contains("The video " + clip + " cannot be played"));
+        }
     }
 }

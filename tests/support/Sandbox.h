@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/device/Device.h"
+#include "platform/media/Speaker.h"
 #include "platform/notifications/Notification.h"
 
 #include <QTemporaryDir>
@@ -69,6 +70,20 @@ private:
     QString name;
 };
 
+/// Takes every voice, as a sound device would, and keeps it; with no output it takes none.
+class FakeSpeaker final : public Speaker {
+public:
+    bool HasOutput() const override { return hasOutput; }
+    bool Play(std::shared_ptr<const Voice> voice) override {
+        if (hasOutput)
+            voices.push_back(std::move(voice));
+        return hasOutput;
+    }
+
+    bool hasOutput = true;
+    std::vector<std::shared_ptr<const Voice>> voices;
+};
+
 /// Collects the log. A fault, or any warning from Qt or QML, fails the test.
 class LogCapture : public Installed<LogCapture> {
 public:
@@ -88,7 +103,7 @@ private:
     QtMessageHandler previous;
 };
 
-/// A device of the test's own: temporary folders, a virtual clock and a seeded generator.
+/// A device of the test's own: temporary folders, a virtual clock, a seeded generator and a speaker.
 /// Enough for code that needs no scene; `TestApp` adds the application.
 struct Sandbox {
     Sandbox();
@@ -102,6 +117,7 @@ struct Sandbox {
     LogCapture log;
     VirtualClock clock;
     FakeDevice device;
+    FakeSpeaker speaker;
     Random random{1};
     BuildSettings settings;
 };

@@ -1,9 +1,19 @@
 #include "platform/media/VideoPlayer.h"
 #include "tests/support/TaskTest.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 using testing::ElementsAre;
 
 namespace {
+
+/// Video runs in real time, so let the virtual clock keep pace with it.
+void StepInRealTime() {
+    QThread::msleep(TestApp::STEP.count());
+    QCoreApplication::processEvents();
+}
+
 using RestTest = TaskTest;
 using LionCageTest = TaskTest;
 } // namespace
@@ -49,13 +59,44 @@ TEST_F(LionCageTest, OpensOnItsMobilePanelWhichLeadsBackOrOnToTheVideo) {
                     "AudiLoadLatency,VideoLoadLatency,StartTapTimestamp\n[0-9]+,[0-9]+,09:00:0.\n"));
 }
 
-TEST_F(LionCageTest, AClipThatCannotBePlayedGivesAMessageAndAWayBack) {
+// The video plays with no sound output, but gives no latency for a sound that no device played.
+TEST_F(LionCageTest, WithNoSoundOutputTheVideoPlaysAndNoSoundLatencyIsWritten) {
+    app.speaker.hasOutput = false;
     player.Open("Lion Cage");
-    app.First<VideoPlayer>()->clip = "LionCage/Missing";
-    player.PlayUntil([&] { return app.IsShown("ClipFailed"); });
-    app.Advance(500ms);
-    app.Screenshot("lioncage-failed");
-    app.Tap("ClipFailed/DialogBg/Panel/Ok");
-    app.Tap("Mobile/Home");
-    app.WaitForScene("AssessmentPortal");
+    app.Tap("NoSound/DialogBg/Panel/Ok");
+    player.PlayTask();
+    EXPECT_THAT(player.Codes(), ElementsAre(900000, 900901));
+    EXPECT_EQ(app.Read("user/" + app.List("user", "*_audio_profile.csv").first()),
+              "AudiLoadLatency,VideoLoadLatency,StartTapTimestamp\n");
+}
+
+// A study's own clip that this machine cannot play, whether it failed while the start screen was up or
+// only once it was asked to play: the message and the way back come within seconds, and the raw log ends
+// the block.
+TEST_F(LionCageTest, AClipThatCannotBePlayedGivesAMessageAndAWayBack) {
+    for (const QString clip :
+         {"LionCage/Missing", "TestClips/Junk", "TestClips/Empty", "TestClips/Undecodable"}) {
+        for (const bool preparedFirst : {true, false}) {
+            SCOPED_TRACE(clip.toStdString() + (preparedFirst ? ", prepared first" : ""));
+            player.Open("Lion Cage");
+            app.First<VideoPlayer>()->clip = clip;
+            app.Tap("Mobile/Watch");
+            app.WaitFor([&] { return app.CanReach(Find("Start/StartButton")); });
+            QElapsedTimer time;
+            for (time.start(); preparedFirst && time.elapsed() < 1500;)
+                StepInRealTime();
+            time.restart();
+            app.Tap("Start/StartButton");
+            app.WaitFor([&] { return StepInRealTime(), app.IsShown("ClipFailed"); });
+            EXPECT_LT(time.elapsed(), 5000);
+            EXPECT_TRUE(app.log.Contains("The Lion Cage clip cannot be played"));
+            EXPECT_THAT(player.Codes().last(2), ElementsAre(900000, 900901));
+
+            app.Advance(500ms);
+            app.Screenshot("lioncage-failed");
+            app.Tap("ClipFailed/DialogBg/Panel/Ok");
+            app.Tap("Mobile/Home");
+            app.WaitForScene("AssessmentPortal");
+        }
+    }
 }

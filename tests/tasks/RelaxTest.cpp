@@ -49,6 +49,27 @@ TEST_F(RelaxTest, ATrialIsJudgedByItsOwnTapsAndThreeMissesPause) {
     EXPECT_EQ(Lines().last(), "3 1 1 1 1 300");
 }
 
+// With no sound output the training is played all the same, but a sound that no device took is neither
+// marked nor drawn, and its trial has no summary line.
+TEST_F(RelaxTest, WithNoSoundOutputNoSoundIsRecordedAsPlayed) {
+    app.speaker.hasOutput = false;
+    EnrolAndOpen("Relax", {.minutes = 1});
+    app.Tap("NoSound/DialogBg/Panel/Ok");
+    Begin();
+    app.Advance(2500ms);
+    EXPECT_TRUE(app.First<AudioSource>()->IsPlaying()) << "on the clock";
+    EXPECT_EQ(std::ranges::max(app.First<AudioWaveVisualizer>()->BarLevels()), 0);
+    app.Tap("Response");
+    WaitForMarker(14);
+    WaitForMarker(15);
+    EXPECT_THAT(player.Codes(), ElementsAre(6000, 11, 14, 15));
+
+    player.PlayTask();
+    EXPECT_EQ(player.Codes().count(1) + player.Codes().count(99), 0);
+    EXPECT_THAT(Lines(), testing::IsEmpty());
+    EXPECT_EQ(Records().size(), 1);
+}
+
 TEST_F(RelaxTest, AGoodRoundWinsALevelAndTheSessionsEndCutsTheLastRoundShort) {
     EnrolAndOpen("Relax", {.minutes = 2.5, .sessionsDone = 1, .goodRounds = 2});
     player.isRight = [](int answer) { return answer >= 12 || answer % 4 != 0; };

@@ -23,6 +23,30 @@ TEST_F(TaskLayout, EveryFirstScreenFitsASmallPhoneInBothLanguagesAndNamesNoKeys)
     }
 }
 
+// A device with no sound output: each task with sound or speech says so as it opens, and the others say
+// nothing.
+TEST_F(TaskLayout, ATaskWithSoundTellsOfADeviceWithNoSoundOutput) {
+    const QStringList withSound = {"Lion Cage", "Rest",         "Breathe", "Breathe II",
+                                   "Relax",     "Breathe Deep", "Two Tap", "Two Tap Plus"};
+    app.speaker.hasOutput = false;
+    for (const QString& title : TaskRegistry::Assessments() + TaskRegistry::Trainings()) {
+        player.Open(title);
+        app.Advance(1s);
+        EXPECT_EQ(app.IsShown("NoSound"), withSound.contains(title)) << title;
+    }
+    player.Open("Relax");
+    app.Advance(1s);
+    app.Screenshot("no-sound");
+    app.Tap("NoSound/DialogBg/Panel/Ok");
+    app.Advance(1s);
+    ASSERT_TRUE(app.CanReach(Find("Start/StartButton")));
+
+    app.speaker.hasOutput = true;
+    player.Open("Relax");
+    app.Advance(1s);
+    EXPECT_FALSE(app.IsShown("NoSound"));
+}
+
 TEST_F(SelfReportLayout, HoldsOnSmallAndLargeScreensInBothLanguages) {
     Enrol("Reflect");
     backend.AddPost(pids[1], "RQSmile", QString("A rather long post. ").repeated(12));

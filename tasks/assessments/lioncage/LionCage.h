@@ -28,6 +28,7 @@ public:
 
 private:
     BlockCodes Codes() const override;
+    bool PlaysSound() const override { return true; }
     void OnStart() override;
     void OnFrame() override;
     void SetupBlock() override;

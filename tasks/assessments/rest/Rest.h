@@ -11,6 +11,8 @@ class Rest : public QVAssessment {
     Q_PROPERTY(QString blockCompleteChime MEMBER blockCompleteChime)
 public:
     QString GameName() const override { return "Rest"; }
+    /// Its chime tells the participant, who may have closed their eyes, that it has ended.
+    bool PlaysSound() const override { return true; }
     Q_INVOKABLE void DidTapLevelUpOk() { EndGame(); }
 
 private:

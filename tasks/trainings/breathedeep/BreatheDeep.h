@@ -15,6 +15,9 @@ public:
     static constexpr double FEEDBACK_DURATION_IN_SECONDS = 1, FIRST_REVEAL_AT = 75, REVEAL_GAP = 150;
 
     QString GameName() const override { return "BreatheDeep"; }
+    /// Its chime tells the participant, who may have closed their eyes, that it has ended.
+    bool PlaysSound() const override { return true; }
+
     Q_INVOKABLE void DidTapScreen();
 
 private:

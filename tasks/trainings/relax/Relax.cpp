@@ -106,12 +106,18 @@ Routine Relax::PlaySound() {
 
     SetActive(true, {visualizer, visualizerOutline});
     co_await EndOfFrame();
-    marker->Write(RelaxConfig::LSL::NATURE_SOUND_ON);
-    co_await AudioFade::FadeIn(isPaused, audioSource, FADE_IN_DURATION);
+    audioSource->SetVolume(AudioFade::START_VOLUME);
+    audioSource->Play();
+    // A sound that no device took was never heard: the trial goes on in silence, with no onset and no end.
+    const bool heard = audioSource->IsHeard();
+    if (heard)
+        marker->Write(RelaxConfig::LSL::NATURE_SOUND_ON);
+    co_await AudioFade::FadeUp(isPaused, audioSource, FADE_IN_DURATION);
     co_await WaitForSecondsOrPause(clipDuration - FADE_IN_DURATION - FADE_OUT_DURATION);
     co_await AudioFade::FadeOut(isPaused, audioSource, FADE_OUT_DURATION);
 
-    marker->Write(LSL::EVENT_OFF);
+    if (heard)
+        marker->Write(LSL::EVENT_OFF);
     SetActive(false, {visualizer, visualizerOutline});
     co_await WaitForSecondsOrPause(WaitFor::PRE_FEEDBACK);
 }

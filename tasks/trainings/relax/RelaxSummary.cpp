@@ -24,7 +24,9 @@ void Relax::Fold(const MarkerRow& marker) {
         stimOnset = marker.Timestamp();
     } else if (code == Common::SINGLE_RESPONSE && row.IsIncompleteTrial()) {
         row.responseTime = MathUtils::ToMilliSeconds(marker.Timestamp() - stimOnset);
-    } else if (code == Common::POSITIVE_FEEDBACK_ON || code == Common::NEGATIVE_FEEDBACK_ON) {
+    } else if ((code == Common::POSITIVE_FEEDBACK_ON || code == Common::NEGATIVE_FEEDBACK_ON) &&
+               row.IsIncompleteTrial()) {
+        // A verdict with no sound before it, as on a device that had no sound output, has no line.
         row.accuracy = code == Common::POSITIVE_FEEDBACK_ON;
         WriteSummaryLine(row.ToString());
     } else if (code == LSL::BLOCK_END) {

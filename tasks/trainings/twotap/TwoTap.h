@@ -13,6 +13,8 @@ class TwoTap : public QVTraining {
     Q_PROPERTY(AudioSource* blockCompleteChime MEMBER blockCompleteChime)
 public:
     QString GameName() const override { return variation == 1 ? "TwoTap" : "TwoTapPlus"; }
+    /// Its chime tells the participant, who may have closed their eyes, that it has ended.
+    bool PlaysSound() const override { return true; }
     Q_INVOKABLE void DidTapScreen();
     void DidTapFirstBlockContinue() { FadeToStart(); }
     void InitializeLSLInlet();
