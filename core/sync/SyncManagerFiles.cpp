@@ -65,13 +65,14 @@ Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList
         if (const Failure error = co_await DownloadFile(context, usable[i], kept))
             co_return ReportFailedFile(context, i, error);
     }
-    if (!left.isEmpty())
-        context.onComplete(
-            total, QVException("DownloadLeftFiles", {QString::number(left.size()), FileNameOf(left[0])}));
-    else
-        context.onComplete(total,
-                           *kept ? Failure(QVException("DownloadKeptChangedFiles", {QString::number(*kept)}))
-                                 : std::nullopt);
+    Failure outcome;
+    if (!left.isEmpty()) {
+        const QString first = QUrl::fromPercentEncoding(FileNameOf(left[0]).toUtf8()); // shown as plain text
+        outcome = QVException("DownloadLeftFiles", {QString::number(left.size()), first});
+    } else if (*kept) {
+        outcome = QVException("DownloadKeptChangedFiles", {QString::number(*kept)});
+    }
+    context.onComplete(total, outcome);
 }
 
 RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QString url) {
