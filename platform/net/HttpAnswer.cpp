@@ -85,7 +85,7 @@ bool HttpAnswer::ReadChunks() {
             whole = true; // trailers, if any, are of no use here
             return true;
         }
-        if (pending.size() < lineEnd + 2 + size + 2)
+        if (size > pending.size() - lineEnd - 2 - 2) // written so that no size can overflow it
             return true;
         body.append(pending.sliced(lineEnd + 2, size));
         pending.remove(0, lineEnd + 2 + size + 2);

@@ -29,6 +29,7 @@ TEST(HttpAnswer, ReadsEachWayOfSizingABodyWhicheverWayItArrives) {
         {"HTTP/1.0 200 OK\r\n\r\nuntil the end", "200 until the end"},
         {"HTTP/1.1 204 No Content\r\n\r\n", "204 "},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "broken"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7fffffffffffffff\r\nabc", "partial"},
         {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", "broken"},
         {"SSH-2.0-OpenSSH\r\n\r\n", "broken"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", "partial"},
