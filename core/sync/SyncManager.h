@@ -44,10 +44,11 @@ public:
     void RestoreProgress(const QString& pid, Callback<const Failure&> onComplete);
     /// Locks the participant to this device and stores them, unless they are stored already.
     void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
-    /// Fetches the participant's data files into the "user" folder. An answer that names a file of another
-    /// participant fetches nothing and fails with "InvalidFileName". A local file that differs from the
+    /// Fetches the participant's data files into the "user" folder. A file whose name is another
+    /// participant's or leads out of the folder is left on the backend, and the download then ends with
+    /// "DownloadLeftFiles", their number and the first one's name. A local file that differs from the
     /// backend's copy is left as it is, and the download then ends with "DownloadKeptChangedFiles" and their
-    /// number.
+    /// number. A file list without its addresses, or with an error, is an "IncompleteAnswer".
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
