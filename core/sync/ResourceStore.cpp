@@ -67,12 +67,31 @@ QString PathToWrite(ResourceStore::Resource kind, const QString& id) {
     return ResourceStore::PathFor(kind, id);
 }
 
-/// Two participants whose file names can meet must not share a device: the second could not save.
-/// Every name must also fit the file system.
+/// The stored participants whose data files would carry the same prefix as those of `pid`: "a@b.cd" and
+/// "a@bc.d" both write "a_bcd...". An upload of one would take the other's files.
+QStringList SharingPrefix(const QString& pid) {
+    const QString prefix = LSLHelper::PrefixFor(pid);
+    QStringList found;
+    const QDir folder(Persistence::DirPath(Persistence::SYSTEM_DIR));
+    for (QString name : folder.entryList({"p*"}, QDir::Files, QDir::Name)) {
+        if (name.endsWith(ResourceStore::KeepSuffix))
+            name.chop(QLatin1StringView(ResourceStore::KeepSuffix).size());
+        const QString id = name.sliced(1);
+        if (id.compare(pid, Qt::CaseInsensitive) != 0 &&
+            LSLHelper::PrefixFor(id).compare(prefix, Qt::CaseInsensitive) == 0 &&
+            ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, id) && !found.contains(id))
+            found << id;
+    }
+    return found;
+}
+
+/// Two participants whose file names can meet must not share a device: the second could not save, or their
+/// data files would go up as one's. Every name must also fit the file system.
 void RequireFreeFileNames(const QString& pid) {
     QStringList rivals{'r' + pid, 'b' + pid};
     if (pid.startsWith('r') || pid.startsWith('b'))
         rivals << pid.sliced(1);
+    rivals << SharingPrefix(pid);
     for (const QString& rival : rivals) {
         if (ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, rival))
             throw Unstorable(Format("{0} cannot be stored while {1} is on this device.", pid, rival),

@@ -28,17 +28,45 @@ QFileInfoList DataFilesOf(const QString& pid) {
     return files;
 }
 
-/// Each announced file needs an address of its own: an address given twice, or one whose file name is that
-/// of another announced file, would store one file's bytes in another's place.
+/// Where an address leads. Its signature, any other query item and its fragment do not change the object,
+/// nor does how its path is percent-encoded.
+QString Destination(const QString& url) {
+    const QUrl parsed(url);
+    return parsed.scheme().toLower() + "://" + parsed.host().toLower() +
+           parsed.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyDecoded);
+}
+
+/// Each announced file needs an address of its own: two addresses that lead to one object, or one whose file
+/// name is that of another announced file, would store one file's bytes in another's place. Names are
+/// compared without regard to case, as a storage on such a file system would.
 void RequireOwnAddresses(const QStringList& names, const QStringList& urls) {
+    QStringList destinations;
     for (int i = 0; i < names.size(); ++i) {
-        if (urls.indexOf(urls[i]) < i)
-            throw IncompleteAnswer(Format("The upload address of {0} is also that of {1}", names[i],
-                                          names[urls.indexOf(urls[i])]));
+        const QString destination = Destination(urls[i]);
+        if (const qsizetype earlier = destinations.indexOf(destination); earlier >= 0)
+            throw IncompleteAnswer(
+                Format("The upload address of {0} is also that of {1}", names[i], names[earlier]));
+        destinations << destination;
         const QString named = QUrl::fromPercentEncoding(SyncManager::FileNameOf(urls[i]).toUtf8());
-        if (named != names[i] && names.contains(named))
-            throw IncompleteAnswer(Format("The upload address of {0} names {1}", names[i], named));
+        if (named == names[i])
+            continue;
+        for (int j = 0; j < names.size(); ++j) {
+            if (j != i && named.compare(names[j], Qt::CaseInsensitive) == 0)
+                throw IncompleteAnswer(Format("The upload address of {0} names {1}", names[i], names[j]));
+        }
     }
+}
+
+/// The download's addresses. An answer without them, or one that also describes an error, could pass for a
+/// participant without files.
+QStringList SignedUrlsOf(const Json& answer) {
+    for (const char* error : {"code", "message", "error"}) {
+        if (answer.is_object() && answer.contains(error))
+            throw IncompleteAnswer(Format("The file list came with an error, in \"{0}\".", error));
+    }
+    if (!Records::Member(answer, "urls").is_array())
+        throw IncompleteAnswer("The file list lacks its addresses.");
+    return Participant::ParseReadS3SignedUrlsResponse(answer);
 }
 
 } // namespace
@@ -215,11 +243,13 @@ void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipa
 void SyncManager::DownloadParticipantS3Files(const QString& pid, OnProgress onProgress,
                                              OnComplete onComplete) {
     const Context context{pid, 0, std::move(onProgress), std::move(onComplete)};
-    const auto answered = [this, context](const Failure& error, const Json& answer) {
+    const auto answered = [this, context](Failure error, const Json& answer) {
+        QStringList urls;
+        if (!error)
+            error = TryLocalData([&] { urls = ReadAnswer([&] { return SignedUrlsOf(answer); }); });
         if (error)
-            context.onComplete(0, error);
-        else
-            InvokeParticipantS3Downloads(context, Participant::ParseReadS3SignedUrlsResponse(answer));
+            return context.onComplete(0, error);
+        InvokeParticipantS3Downloads(context, urls);
     };
     papi->ReadS3SignedUrls(pid, {this, answered});
 }

@@ -42,10 +42,11 @@ public:
     /// Locks the participant to this device and stores them. One stored already is only locked again, and
     /// their stored record is kept. An answer that cannot be stored lets go of them on the backend again.
     void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
-    /// Fetches the participant's data files into the "user" folder. An answer that names a file of another
-    /// participant fetches nothing and fails with "InvalidFileName". A local file that differs from the
+    /// Fetches the participant's data files into the "user" folder. A file whose name is another
+    /// participant's or leads out of the folder is left on the backend, and the download then ends with
+    /// "DownloadLeftFiles", their number and the first one's name. A local file that differs from the
     /// backend's copy is left as it is, and the download then ends with "DownloadKeptChangedFiles" and their
-    /// number.
+    /// number. A file list without its addresses, or with an error, is an "IncompleteAnswer".
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
     /// Releases the participant from this device, on the backend.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
@@ -66,7 +67,7 @@ public:
     /// Nothing of the participant's has come to the device since an upload sent `sent`: the log is the same,
     /// and no biography or data file is left. Only then may a release delete what it sent.
     static bool HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent);
-    /// The name that a signed address gives its file: the last path segment, up to "?", still encoded.
+    /// The name that a signed address gives its file: the last path segment, up to "?" or "#", still encoded.
     static QString FileNameOf(const QString& url);
 
     /// The current participant if that is their id, else the stored one, else null.

@@ -25,7 +25,7 @@ bool StaysInFolder(const QString& name) {
 } // namespace
 
 QString SyncManager::FileNameOf(const QString& url) {
-    return url.section('?', 0, 0).section('/', -1);
+    return url.section('#', 0, 0).section('?', 0, 0).section('/', -1);
 }
 
 void SyncManager::InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
@@ -48,28 +48,36 @@ Routine SyncManager::UploadParticipantFilesToS3(Context context, QStringList pat
 }
 
 Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList urls) {
-    // An answer that names a file outside the folder, or another participant's, is not to be trusted with
-    // any file.
+    // A name outside the folder, or another participant's, is left on the backend. The others are fetched.
+    QStringList usable, left;
     for (const QString& url : urls) {
-        if (const QString name = FileNameOf(url);
-            !StaysInFolder(name) || !LSLHelper::IsFileOf(context.pid, name))
-            co_return ReportFailedFile(context, 0, QVException("InvalidFileName"));
+        const QString name = FileNameOf(url);
+        (StaysInFolder(name) && LSLHelper::IsFileOf(context.pid, name) ? usable : left) << url;
     }
-    const int total = int(urls.size());
+    if (!left.isEmpty())
+        Log::Warning("{0} files of {1} have names that cannot be used here, the first {2}", int(left.size()),
+                     context.pid, FileNameOf(left[0]));
+
+    const int total = int(usable.size());
     const auto kept = std::make_shared<int>(0);
     for (int i = 0; i < total; ++i) {
         context.fileListProgress = MathUtils::Ratio(i, total);
-        if (const Failure error = co_await DownloadFile(context, urls[i], kept))
+        if (const Failure error = co_await DownloadFile(context, usable[i], kept))
             co_return ReportFailedFile(context, i, error);
     }
-    context.onComplete(total, *kept
-                                  ? Failure(QVException("DownloadKeptChangedFiles", {QString::number(*kept)}))
-                                  : std::nullopt);
+    Failure outcome;
+    if (!left.isEmpty()) {
+        const QString first = QUrl::fromPercentEncoding(FileNameOf(left[0]).toUtf8()); // shown as plain text
+        outcome = QVException("DownloadLeftFiles", {QString::number(left.size()), first});
+    } else if (*kept) {
+        outcome = QVException("DownloadKeptChangedFiles", {QString::number(*kept)});
+    }
+    context.onComplete(total, outcome);
 }
 
 RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QString url) {
     // A dropped transfer fails, and the file stays for the next upload: no stage is sent twice.
-    HttpRequest request{.method = HttpRequest::Method::Put, .url = url, .mayRepeat = false};
+    HttpRequest request{.method = HttpRequest::Method::Put, .url = url, .mayRepeat = false, .asGiven = true};
     if (const Failure unreadable = TryLocalData([&] { request.body = Files::Read(path); }))
         co_return unreadable;
 
@@ -88,7 +96,8 @@ RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QStrin
 
 RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url, std::shared_ptr<int> kept) {
     const QString name = FileNameOf(url);
-    const HttpRequest request{.method = HttpRequest::Method::Get, .url = url};
+    // As given: a signed address is used as the backend signed it. A dropped fetch is not sent again.
+    const HttpRequest request{.method = HttpRequest::Method::Get, .url = url, .asGiven = true};
     const HttpResponse response = co_await Transfer(context, name, request, S3OpDirection::Download);
     if (!response.error.isEmpty())
         co_return QVException(response.error);

@@ -121,7 +121,7 @@ bool ParticipantLogin::CheckCredentials(const Model::Participant& participant) {
     return matches;
 }
 
-bool ParticipantLogin::CheckTimeLock(const Model::Participant& participant) {
+bool ParticipantLogin::CheckTimeLock(Model::Participant& participant) {
     const std::chrono::seconds left = ParticipantUtils::ComputeTimeLock(participant);
     if (!ParticipantUtils::IsLocked(left))
         return true;

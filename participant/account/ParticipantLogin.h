@@ -35,7 +35,7 @@ private:
     // Each shows what is wrong when it fails.
     bool CheckInput();
     bool CheckCredentials(const Model::Participant& participant);
-    bool CheckTimeLock(const Model::Participant& participant);
+    bool CheckTimeLock(Model::Participant& participant);
 
     void LoadParticipant(const QString& pid, const QString& pass);
     void LoginOnline(const QString& pid, const QString& pass);

@@ -55,7 +55,7 @@ void DeleteRecords(const QString& pid, const QList<ResourceStore::Resource>& spa
     }
 }
 
-seconds ComputeTimeLock(const Model::Participant& participant) {
+seconds ComputeTimeLock(Model::Participant& participant) {
     const QDateTime loggedOut = TimeKeeper::Parse(participant.lastLogoutTime);
     const auto study = loggedOut.isValid() ? StudyOf(participant.pid) : nullptr;
     if (!study)
@@ -67,8 +67,16 @@ seconds ComputeTimeLock(const Model::Participant& participant) {
     if (!lock || (lock->hours <= 0 && lock->minutes <= 0))
         return 0s;
     const seconds length = hours(lock->hours) + minutes(lock->minutes);
-    // A logout stamped by a clock that ran ahead would otherwise add the clock's error to the wait.
-    return std::min(length, length - seconds(loggedOut.secsTo(Clock::Get().Wall())));
+    if (loggedOut > Clock::Get().Wall()) {
+        // Stamped by a clock that ran ahead. The lock begins now, for every later look as well; the next
+        // upload gives the backend the same stamp.
+        participant.lastLogoutTime = TimeKeeper::UTCNow();
+        TryLocalData([&] {
+            if (ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, participant.pid))
+                Store(std::make_shared<Model::Participant>(participant));
+        });
+    }
+    return length - seconds(TimeKeeper::Parse(participant.lastLogoutTime).secsTo(Clock::Get().Wall()));
 }
 
 QString NextSceneFor(const Model::Participant& participant) {

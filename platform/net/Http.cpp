@@ -2,6 +2,7 @@
 
 #include "platform/base/Activity.h"
 #include "platform/base/Format.h"
+#include "platform/net/AsGiven.h"
 
 #include <QHostAddress>
 #include <QNetworkReply>
@@ -80,6 +81,10 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
         return exchange;
     }
 
+    if (request.asGiven) {
+        SendAsGiven(manager, url, request, exchange);
+        return exchange;
+    }
     QNetworkReply* reply = Start(manager, url, request);
     QObject::connect(reply, &QNetworkReply::uploadProgress,
                      [exchange](qint64 part, qint64 whole) { exchange->sent = Share(part, whole); });

@@ -12,6 +12,9 @@ struct HttpRequest {
     QByteArray body;
     /// Qt sends a request again when the connection closes without an answer. False forbids that for a `Put`.
     bool mayRepeat = true;
+    /// The URL goes on the wire byte for byte, as a signed address must, and the request is never repeated.
+    /// Its headers are the given ones, with Host, Connection and Content-Length.
+    bool asGiven = false;
 };
 
 struct HttpResponse {

@@ -11,6 +11,7 @@
 #include "core/api/Testutils.h"
 #include "core/session/DebugConfig.h"
 #include "core/session/Session.h"
+#include "platform/net/Http.h"
 #include "tests/support/RawServer.h"
 #include "tests/support/TestApp.h"
 
@@ -245,23 +246,68 @@ TEST_F(ClientTest, ACallThatNeedsTheMissingSyncLoginLogsInFirstAndOnce) {
     EXPECT_FALSE(Get<SyncSession>()->uid.isEmpty());
 }
 
-TEST_F(ClientTest, AnUntrustedCertificateIsRefused) {
-    const QString key = device.DataFolder() + "/key.pem",
-                  certificate = device.DataFolder() + "/certificate.pem";
+/// A server on loopback whose certificate no one trusts yet.
+QSslConfiguration SelfSigned(const QString& folder) {
+    const QString key = folder + "/key.pem", certificate = folder + "/certificate.pem";
     QProcess openssl;
     openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
                               "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
-    ASSERT_TRUE(openssl.waitForFinished());
+    openssl.waitForFinished();
+    const auto Read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
     identity.setLocalCertificate(QSslCertificate(Read(certificate)));
     identity.setPrivateKey(QSslKey(Read(key), QSsl::Rsa));
+    return identity;
+}
+
+TEST_F(ClientTest, AnUntrustedCertificateIsRefused) {
     QSslServer impostor;
-    impostor.setSslConfiguration(identity);
+    impostor.setSslConfiguration(SelfSigned(device.DataFolder()));
     ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
 
     PointAt(Format("https://127.0.0.1:{0}", impostor.serverPort()));
     Run(&Studies::Read, "my.study");
     EXPECT_THAT(Message().toStdString(), HasSubstr("self-signed"));
+}
+
+TEST_F(ClientTest, ASignedAddressGoesAsGivenOverATrustedConnectionOnly) {
+    const QSslConfiguration identity = SelfSigned(device.DataFolder());
+    QSslServer storage;
+    storage.setSslConfiguration(identity);
+    ASSERT_TRUE(storage.listen(QHostAddress::LocalHost));
+    QByteArray seen;
+    QObject::connect(&storage, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = storage.nextPendingConnection();
+        QObject::connect(socket, &QIODevice::readyRead, [&seen, socket] {
+            seen += socket->readAll();
+            if (seen.endsWith("\r\n\r\n"))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        });
+    });
+    const QString url = Format("https://127.0.0.1:{0}/a%5Fb.csv?sig=a%5F", storage.serverPort());
+    const auto fetch = [&] {
+        HttpClient http;
+        const auto exchange = http.Send({.method = HttpRequest::Method::Get, .url = url, .asGiven = true});
+        WaitFor([&] { return exchange->isDone; });
+        return exchange->response;
+    };
+    EXPECT_THAT(fetch().error.toStdString(), HasSubstr("self-signed"));
+    EXPECT_TRUE(seen.isEmpty());
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(identity.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const HttpResponse answer = fetch();
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "ok");
+    EXPECT_TRUE(seen.startsWith(
+        Format("GET /a%5Fb.csv?sig=a%5F HTTP/1.1\r\nHost: 127.0.0.1:{0}\r\n", storage.serverPort()).toUtf8()))
+        << seen.toStdString();
 }
 
 TEST_F(ClientTest, TheAnswerForAScreenThatHasGoneIsDropped) {

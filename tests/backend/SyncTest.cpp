@@ -56,7 +56,8 @@ protected:
                 meanwhile();
         };
         const auto onComplete = [&](int done, const Failure& error) {
-            reports << Format("{0} {1}", done, error ? error->message : "ok");
+            reports << Format("{0} {1}", done,
+                              error ? (QStringList{error->message} + error->messageParams).join(' ') : "ok");
         };
         (Get<SyncManager>()->*operation)(pid, {&screen, onProgress}, {&screen, onComplete});
         Advance(5s);
@@ -216,10 +217,15 @@ TEST_F(SyncTest, TooFewUrlsIsAFailureThatDeletesNothingAndTooManyIsNot) {
 
 TEST_F(SyncTest, AnAnswerThatGivesTwoFilesOneAddressSendsAndDeletesNothing) {
     const QString key = backend.Server().files.SignedUrl("PUT", pid, "key-2"); // names no file of the list
+    const QString upper = backend.Server().files.SignedUrl("PUT", pid, Announced(0).toUpper());
     const std::tuple<const char*, QStringList, const char*> answers[] = {
         {"three copies", {UploadUrl(0), UploadUrl(0), UploadUrl(0)}, "0 IncompleteAnswer"},
         {"two swapped", {UploadUrl(2), UploadUrl(1), UploadUrl(0)}, "0 IncompleteAnswer"},
         {"another's encoded name", {UploadUrl(0), UploadUrl(2), key}, "0 IncompleteAnswer"},
+        {"one object three ways",
+         {key + "&x=1", QString(key).replace("key-2", "key%2D2"), key + "#f"},
+         "0 IncompleteAnswer"},
+        {"another's name in capitals", {UploadUrl(0), UploadUrl(1), upper}, "0 IncompleteAnswer"},
         {"a storage key", {UploadUrl(0), UploadUrl(1), key}, "3 ok"},
         {"each its own", {UploadUrl(0), UploadUrl(1), UploadUrl(2)}, "3 ok"},
     };
@@ -275,7 +281,9 @@ TEST_F(SyncTest, ADownloadWritesOnlyWholeFilesInsideTheUserFolder) {
     storage.Answer(200, "planted");
     for (const char* name : {"", "?x", "..", "..\\x", "..%2Fx", "C:x"}) {
         AnswerUrls("s3SignedUrls", {storage.Origin() + "/files/" + name});
-        EXPECT_THAT(Download(), ElementsAre("0 InvalidFileName", "0 UnknownError")) << name;
+        const QStringList reports = Download();
+        EXPECT_TRUE(reports.size() == 1 && reports[0].startsWith("0 DownloadLeftFiles 1"))
+            << reports.join(", ");
     }
 
     backend.Heal();
@@ -290,7 +298,7 @@ TEST_F(SyncTest, ADownloadKeepsWhatWasNotSentAndTouchesNoOneElsesFiles) {
     const QString grown = "user/" + files[0].first;
     Write(grown, files[0].second + "new rows");
     for (int round = 0; round < 2; ++round) { // the second finds the others identical
-        EXPECT_THAT(Download(), ElementsAre("3 DownloadKeptChangedFiles"));
+        EXPECT_THAT(Download(), ElementsAre("3 DownloadKeptChangedFiles 1"));
         EXPECT_EQ(Read(grown), files[0].second + "new rows");
         EXPECT_EQ(List("user").size(), 3);
     }
@@ -301,19 +309,67 @@ TEST_F(SyncTest, ADownloadKeepsWhatWasNotSentAndTouchesNoOneElsesFiles) {
     for (const QString theirs : {"lab2_samplestudy_1_rest.csv", "lab1_samplestudy2_1_rest.csv"}) {
         Write("user/" + theirs, "theirs");
         AnswerUrls("s3SignedUrls", {storage.Origin() + "/" + theirs + "?key=x"});
-        EXPECT_THAT(Download(), ElementsAre("0 InvalidFileName", "0 UnknownError")) << theirs;
+        EXPECT_THAT(Download(), ElementsAre("0 DownloadLeftFiles 1 " + theirs));
         EXPECT_EQ(Read("user/" + theirs), "theirs");
     }
+}
+
+TEST_F(SyncTest, ADownloadFetchesEveryUsableFileAndNamesTheFirstItLeft) {
+    // Objects left by earlier uploads, under names that are not this participant's.
+    for (const QString name :
+         {"lab1_samplestudy_a.csv", "lab1_samplestudy_b.csv", "lab2_samplestudy_c.csv", "old upload.csv"})
+        backend.AddFile(pid, name, name.toUtf8());
+    EXPECT_THAT(Download(), ElementsAre("2 DownloadLeftFiles 2 lab2_samplestudy_c.csv"));
+    EXPECT_THAT(List("user"), ElementsAre("lab1_samplestudy_a.csv", "lab1_samplestudy_b.csv"));
+    EXPECT_EQ(Read("user/lab1_samplestudy_b.csv"), "lab1_samplestudy_b.csv");
+}
+
+TEST_F(SyncTest, AFileListThatCannotBeUsedIsNotTakenForNoFiles) {
+    backend.AddFile(pid, "lab1_samplestudy_a.csv", "a");
+    const QString url = backend.Server().files.SignedUrl("GET", pid, "lab1_samplestudy_a.csv");
+    for (const QString& answer : {QString("{}"), QString(R"({"urls":null})"), QString(R"([])"),
+                                  QString(R"({"urls":[],"message":"AccessDenied"})"),
+                                  QString(R"({"code":"Throttled","urls":["%1"]})").arg(url)}) {
+        backend.Answer("s3SignedUrls", 200, answer.toUtf8());
+        EXPECT_THAT(Download(), ElementsAre("0 IncompleteAnswer")) << answer;
+        EXPECT_THAT(List("user"), IsEmpty());
+    }
+    backend.Answer("s3SignedUrls", 200, R"({"urls":[]})");
+    EXPECT_THAT(Download(), ElementsAre("0 ok"));
+}
+
+TEST_F(SyncTest, ASignedAddressGoesOutAsGivenAndOnce) {
+    RawServer storage, silent;
+    storage.Answer(200, "x");
+    silent.answer.clear(); // reads the request, then closes without a word
+    const QString target = "/x%5Fy/lab1_samplestudy_a.csv?sig=a%5Fb%2F~";
+    AnswerUrls("s3SignedUrls", {storage.Origin() + target + "#part", silent.Origin() + target});
+    EXPECT_THAT(Download(), ElementsAre("1 Connection closed", "1 UnknownError"));
+    ASSERT_EQ(storage.requests.size(), 1);
+    EXPECT_TRUE(storage.requests[0].startsWith("GET " + target.toUtf8() + " HTTP/1.1\r\n"))
+        << storage.requests[0].toStdString();
+    EXPECT_EQ(silent.requests.size(), 1) << "a dropped fetch is not sent again";
+
+    QFile::remove(device.DataFolder() + "/user/lab1_samplestudy_a.csv");
+    Play();
+    AnswerUrls("saveParticipantState", {storage.Origin() + target, UploadUrl(1), UploadUrl(2)});
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    ASSERT_EQ(storage.requests.size(), 2);
+    EXPECT_TRUE(storage.requests[1].startsWith("PUT " + target.toUtf8() + " HTTP/1.1\r\n"))
+        << storage.requests[1].toStdString();
+    EXPECT_TRUE(storage.requests[1].endsWith("\r\n\r\n" + files[0].second));
 }
 
 TEST_F(SyncTest, AFetchThatTheDeviceCannotKeepLeavesTheParticipantFreeAndTheDeviceAsItWas) {
     Play();
     const QString longSite(LSLHelper::MAX_PARTICIPANT_ID_BYTES, 'x');
-    const std::pair<QString, QString> cases[] = {{"blab", "ParticipantFileNamesClash"},
-                                                 {"rlab", "ParticipantFileNamesClash"},
-                                                 {longSite, "ParticipantIdTooLong"}};
-    for (const auto& [site, key] : cases) {
-        const QString other = backend.AddLogins(backend.sid, site, 1)[0];
+    backend.AddStudy("samplestud.y", {{"name", "Default"}}, 0);
+    const std::pair<QString, QString> cases[] = {
+        {backend.AddLogins(backend.sid, "blab", 1)[0], "ParticipantFileNamesClash"},
+        {backend.AddLogins(backend.sid, "rlab", 1)[0], "ParticipantFileNamesClash"},
+        {backend.AddLogins("samplestud.y", "lab", 1)[0], "ParticipantFileNamesClash"}, // lab1_samplestudy too
+        {backend.AddLogins(backend.sid, longSite, 1)[0], "ParticipantIdTooLong"}};
+    for (const auto& [other, key] : cases) {
         SCOPED_TRACE(other);
         const QMap<QString, QByteArray> before = Files();
 

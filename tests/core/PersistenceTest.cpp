@@ -157,7 +157,7 @@ TEST_F(Storage, HostileStreamsAreRefused) {
 
 TEST_F(Storage, TheFuzzersCorpusIsReplayed) {
     const std::pair<QString, bool (*)(QByteArrayView)> targets[] = {
-        {"nrbf", Fuzz::nrbf}, {"answers", Fuzz::answers}, {"csv", Fuzz::csv}};
+        {"nrbf", Fuzz::nrbf}, {"answers", Fuzz::answers}, {"csv", Fuzz::csv}, {"http", Fuzz::http}};
     for (const auto& [name, target] : targets) {
         const QStringList files = List(corpus + name);
         EXPECT_THAT(files, Not(IsEmpty()));

@@ -46,16 +46,22 @@ TEST_F(AccountTest, ARefusedLoginSaysWhyOnItsField) {
 
 TEST_F(AccountTest, ALoginThatTheDeviceCannotStoreLeavesTheParticipantFree) {
     AddStudy({Group({"Middle Fish"})});
-    const QString rival = backend.AddLogins("my.study", "blab", 1)[0];
-    Enter(); // lab1's files are named as blab1's would be
+    backend.AddStudy("mystud.y", {{"name", "Default"}}, 0);
+    // lab1's records are named as blab1's would be, and lab1@mystud.y's data files as lab1's.
+    const QString rivals[] = {backend.AddLogins("my.study", "blab", 1)[0],
+                              backend.AddLogins("mystud.y", "lab", 1)[0]};
+    Enter();
     app.device.online = false;
     steps.LogOut();
     app.device.online = true;
-    steps.LogIn(rival, backend.password);
-    app.Advance(1s);
-    EXPECT_EQ(Handle(Find("ResponseError")).Get("key").toString(), "ParticipantFileNamesClash");
-    EXPECT_EQ(backend.ParticipantOf(rival)["device"], "");
-    EXPECT_THAT(app.List("system", "*blab1*"), testing::IsEmpty());
+    for (const QString& rival : rivals) {
+        steps.LogIn(rival, backend.password);
+        app.Advance(1s);
+        EXPECT_EQ(Handle(Find("ResponseError")).Get("key").toString(), "ParticipantFileNamesClash") << rival;
+        EXPECT_EQ(backend.ParticipantOf(rival)["device"], "") << rival;
+        EXPECT_THAT(app.List("system", "*" + rival + "*"), testing::IsEmpty());
+    }
+    EXPECT_THAT(app.List("system", "s*"), testing::ElementsAre("smy.study"));
 }
 
 TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
@@ -88,6 +94,22 @@ TEST_F(AccountTest, ATimeLockNeverLastsLongerThanItself) {
     app.clock.SetWall(now);
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"0", "2", "0"}));
+    // The lock began when the device first met it, and stays begun then after a restart: it ends when the
+    // form says it does.
+    const auto minutesShown = [&] {
+        const QStringList args = Handle(Find("ResponseError")).Get("args").toStringList();
+        return app.Scene() == "ParticipantLogin" ? args[1].toInt() * 60 + args[2].toInt() : -1;
+    };
+    app.clock.Advance(1h);
+    steps.StartApp();
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(minutesShown(), 59);
+    app.clock.Advance(58min);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(minutesShown(), 1);
+    app.clock.Advance(2min);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
 
     const auto study = ParticipantUtils::StudyOf(pid);
     const auto participant = ParticipantUtils::Stored(pid);

@@ -340,6 +340,24 @@ TEST_F(ParticipantLists, AFailedCloudFileShowsItsOwnError) {
     EXPECT_TRUE(Shows("HTTP 400 Bad Request"));
 }
 
+TEST_F(ParticipantLists, ADownloadNamesTheCloudFileItLeftAndTakesNoFaultyListForNone) {
+    backend.AddFile(lab1, "lab1_samplestudy_1.csv", "data");
+    backend.AddFile(lab1, "older upload.csv", "old"); // no file of lab1's, by its name
+    Open();
+    Tap(lab1, "s3sync");
+    app.Advance(2s);
+    EXPECT_TRUE(Shows("DownloadLeftFiles", {"1", "older upload.csv"}));
+    app.Screenshot("editor-download-left");
+    EXPECT_THAT(app.List("user"), testing::ElementsAre("lab1_samplestudy_1.csv"));
+
+    app.Advance(3s);
+    backend.Answer("s3SignedUrls", 200, "{}");
+    Tap(lab1, "s3sync");
+    app.Advance(2s);
+    EXPECT_TRUE(Shows("IncompleteAnswer"));
+    EXPECT_FALSE(Shows("NothingToDownload"));
+}
+
 TEST_F(ParticipantLists, EachListAsksOnceBeforeDeletingCloudFiles) {
     for (const QString& pid : backend.pids)
         backend.AddFile(pid, LSLHelper::PrefixFor(pid) + "_1.csv", "data");

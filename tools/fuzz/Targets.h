@@ -10,6 +10,7 @@
 #include "core/progress/Evaluator.h"
 #include "core/util/CSV.h"
 #include "platform/base/Random.h"
+#include "platform/net/HttpAnswer.h"
 #include "platform/records/Nrbf.h"
 #include "platform/records/RecordJson.h"
 
@@ -78,6 +79,21 @@ inline bool csv(QByteArrayView bytes) {
     CSV::ParseIntoRows(text);
     CSV::ParseIntoRowsOfStrings(text, QStringList{"a", "b"});
     return !CSV::ParseIntoColumns(text).isEmpty();
+}
+
+/// A storage server's answer reads the same however its bytes are cut into pieces.
+inline bool http(QByteArrayView bytes) {
+    const auto read = [&](qsizetype piece) {
+        HttpAnswer answer;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            answer.Feed(bytes.sliced(at, std::min(piece, bytes.size() - at)));
+        answer.Close();
+        return std::tuple(answer.IsWhole(), answer.IsBroken(), answer.status, answer.body);
+    };
+    const auto whole = read(std::max<qsizetype>(bytes.size(), 1));
+    if (bytes.size() < 4096 && read(1) != whole)
+        std::abort();
+    return std::get<0>(whole);
 }
 
 } // namespace Fuzz
