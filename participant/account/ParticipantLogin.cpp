@@ -7,6 +7,7 @@
 #include "core/base/SceneManagerUtil.h"
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
+#include "core/model/ParticipantUpdate.h"
 #include "core/session/Session.h"
 #include "core/sync/EegResource.h"
 #include "core/sync/LocalData.h"
@@ -182,12 +183,24 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
             return email->ShowError(failure->message);
         return responseError->ShowMessage(failure->message, failure->messageParams);
     }
+    const QString stamped = participant->lastLogoutTime;
     if (CheckCredentials(*participant) && CheckTimeLock(*participant))
         return Admit(participant);
 
     session->participantSession->SetCurrentParticipant(nullptr);
     ParticipantUtils::DeleteRecords(participant->pid, earlier);
-    letGo(participant->pid);
+    if (participant->lastLogoutTime == stamped)
+        return letGo(participant->pid);
+    // The lock began now, since a clock that ran ahead stamped the logout. Nothing of theirs stays here to
+    // remember that, so the backend is told, or each later login would begin the lock again.
+    const QString id = participant->pid;
+    papi->UpdateItem(id, Records::ToJson(Model::ParticipantUpdate(*participant)),
+                     {sync, [letGo, id](const Failure& error, const Json&) {
+                          if (error)
+                              Log::Warning("The backend keeps the logout stamp of {0}: {1}", id,
+                                           error->message);
+                          letGo(id);
+                      }});
 }
 
 void ParticipantLogin::Admit(const Record& participant) {

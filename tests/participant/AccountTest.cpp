@@ -84,6 +84,27 @@ TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 1);
 }
 
+// Refused, they keep nothing here, so the lock's beginning must be kept on the backend.
+TEST_F(AccountTest, AnOnlineLoginEndsALockStampedAheadWithinItsLength) {
+    AddStudy({Group({"Middle Fish"}, true, 2)});
+    steps.StartApp();
+    const QDateTime now = app.clock.Wall();
+    app.clock.SetWall(now.addDays(10)); // another device, whose clock ran ahead, logged them out
+    backend.SetParticipant(pid, {{"lastLogoutTime", TimeKeeper::UTCNow().toStdString()}});
+    app.clock.SetWall(now);
+    const auto shown = [&] { return Handle(Find("ResponseError")).Get("args").toStringList(); };
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(shown(), QStringList({"0", "2", "0"}));
+    app.clock.Advance(1h);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(shown(), QStringList({"0", "0", "59"})) << "the login steps take some seconds";
+    EXPECT_EQ(backend.ParticipantOf(pid)["device"], "");
+    EXPECT_EQ(app.List("system", "*my.study*"), QStringList{"smy.study"});
+    app.clock.Advance(1h + 1min);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+}
+
 TEST_F(AccountTest, ATimeLockNeverLastsLongerThanItself) {
     AddStudy({Group({"Middle Fish"}, true, 2)});
     Enter();
