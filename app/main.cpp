@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
     application.stage.LoadScene(Application::FIRST_SCENE);
     application.stage.Step(); // the first frame then shows the first scene
     application.stage.Window().show();
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    return code == 0 && device.HasRunFailed() ? EXIT_FAILURE : code;
 } catch (const std::exception& error) {
     Log::Write(Log::Level::Fault, Format("Tolvane cannot start: {0}", error.what()));
     return EXIT_FAILURE;

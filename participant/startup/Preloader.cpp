@@ -173,6 +173,7 @@ void Preloader::loadScene(const QString& name) {
 void Preloader::SayDataFolderUnwritable(const UnwritableFolder& error) {
     // Every response would be lost, and a restart changes nothing until the folder is mended.
     Log::Warning("{0}", error.what());
+    Device::Get().MarkRunFailed(); // closing the window ends it as a failure too
     isAppRestarting = true;
     ExtensionMethods::FadeOut(spinner, {.deactivateOnCompletion = true, .killCurrentAnimation = true});
     unwritableDialog->setProperty("textArgs", QStringList{error.folder, error.reason});

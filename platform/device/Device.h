@@ -40,4 +40,11 @@ public:
     /// Ends the event loop; the program then exits with `code`.
     virtual void Exit(int code) = 0;
     void Quit() { Exit(0); }
+    /// However the run ends from now on, by `Quit` or by closing its window, its exit code tells of a
+    /// failure.
+    void MarkRunFailed() { hasRunFailed = true; }
+    bool HasRunFailed() const { return hasRunFailed; }
+
+private:
+    bool hasRunFailed = false;
 };

@@ -182,17 +182,24 @@ TEST(RealWindow, SigtermAndSigintEndTheRunCleanly) {
     }
 }
 
-// Nothing played could be saved, and a restart would not mend it: the program ends with an error.
+// Nothing played could be saved, and a restart would not mend it: the program ends with an error, by its
+// button or otherwise.
 TEST(RealWindow, AStartThatCannotWriteItsDataFolderEndsWithAnError) {
-    const QTemporaryDir home;
-    WriteFile(home.filePath("Tolvane/user"), "a file where the folder belongs");
-    Program program(home.path());
-    ASSERT_TRUE(Shows(program, "LanguageChooser"));
-    Program::Focus();
-    Xdotool({"key", "Return"});
-    ASSERT_TRUE(program.WaitFor([&] { return program.Says("Nothing can be written in the folder"); }));
-    QTest::qWait(1000); // the message fades in
-    KeepPicture("preloader-unwritable");
-    Xdotool({"key", "Return"});
-    EXPECT_EQ(program.WaitForEnd(), 1);
+    for (const bool byButton : {true, false}) {
+        const QTemporaryDir home;
+        WriteFile(home.filePath("Tolvane/user"), "a file where the folder belongs");
+        Program program(home.path());
+        ASSERT_TRUE(Shows(program, "LanguageChooser"));
+        Program::Focus();
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(program.WaitFor([&] { return program.Says("Nothing can be written in the folder"); }));
+        QTest::qWait(1000); // the message fades in
+        if (!byButton) {
+            EXPECT_EQ(program.EndWith(SIGTERM), 1);
+            continue;
+        }
+        KeepPicture("preloader-unwritable");
+        Xdotool({"key", "Return"});
+        EXPECT_EQ(program.WaitForEnd(), 1);
+    }
 }
