@@ -57,6 +57,11 @@ public:
     /// failure then waits for `TakeUntoldReleases`.
     void ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
                             std::function<void(const Failure&)> onComplete);
+    /// Locks to this device again, with their stored password, each participant still stored here whose
+    /// release a run did not see to its end: the backend may have let go of them already. Done, or found
+    /// gone from the device, or held by another device now, a release is forgotten; otherwise the next start
+    /// tries again. Needs only the sync login, and returns at once.
+    void ResumeInterruptedReleases();
     /// The failures of releases that ended with nobody to hear them, oldest first; taken, they are gone.
     QList<QVException> TakeUntoldReleases() { return std::exchange(untoldReleases, {}); }
 

@@ -4,6 +4,8 @@
 #include "core/session/LocalParticipantSession.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
+#include "core/sync/UnfinishedReleases.h"
+#include "core/util/CryptoExtensions.h"
 #include "core/util/LSLHelper.h"
 
 namespace {
@@ -49,7 +51,8 @@ Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const 
     // An earlier release that stopped short may have left them free, and another device may hold them now:
     // its progress must not be replaced with this device's, nor its lock taken away by this logout.
     Failure outcome = co_await LockHere(pid);
-    if (!outcome) {
+    const bool wasLockedHere = !outcome;
+    if (wasLockedHere) {
         outcome = co_await LetGo(pid, onProgress);
         // Still here, they must be held for this device again: the backend may have let go of them already,
         // and another device could then take them while their progress is here.
@@ -59,6 +62,10 @@ Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const 
                 outcome = QVException("ReleaseLeftUnlocked", {pid});
             }
         }
+        // Deleted here, or locked here again, or the researcher is told that they are not: nothing is left
+        // for the next start to finish. A release that could not lock them first never let go of them, and
+        // leaves an earlier run's record as it was.
+        UnfinishedReleases::Remove(pid);
     }
 
     if (IsAlive(listener))
@@ -89,6 +96,8 @@ RoutineOf<Failure> SyncManager::LetGo(QString pid, OnProgress onProgress) {
     if (const Failure changed = CheckNothingNew(pid, *sent))
         co_return changed;
 
+    // From here on, a run that ends before the deletion leaves them stored but held for no device.
+    UnfinishedReleases::Add(pid);
     const auto loggedOut = std::make_shared<Outcome>();
     LogoutParticipant(pid, {this, [loggedOut](const Failure& error) { loggedOut->End(error); }});
     co_await WaitUntil([loggedOut] { return loggedOut->hasEnded; });
@@ -105,4 +114,33 @@ RoutineOf<Failure> SyncManager::LetGo(QString pid, OnProgress onProgress) {
         DeleteResource(PARTICIPANT, pid);
         DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
     });
+}
+
+void SyncManager::ResumeInterruptedReleases() {
+    for (const QString& pid : UnfinishedReleases::All()) {
+        if (IsBeingReleased(pid))
+            continue; // a release of this run, which sees to its own end
+        std::shared_ptr<Model::Participant> stored;
+        if (TryLocalData([&] { stored = DeserializeResource<Model::Participant>(PARTICIPANT, pid); }))
+            continue; // unreadable now; the next start tries again
+        if (!stored) {
+            UnfinishedReleases::Remove(pid);
+            continue;
+        }
+        const auto locked = [pid](const Failure& error, const Json&) {
+            if (!error || error->status == 200)
+                return UnfinishedReleases::Remove(pid);
+            if (error->message != "ParticipantLockedToAnotherDevice")
+                return Log::Warning("{0} is stored here but may be held for no device: {1}", pid,
+                                    error->message);
+            // Another device took them meanwhile: its lock and progress are left alone.
+            Log::Warning("{0} is stored here, but another device holds them now", pid);
+            UnfinishedReleases::Remove(pid);
+        };
+        // A start has the sync login only, and the fetch's lock needs a researcher's. The participant's own
+        // login hands them over to this device just as it does; its answer is not stored, so the record
+        // here stays as it is.
+        papi->Login(pid, CryptoExtensions::Decrypt(stored->vid).value_or(QString()), LSLHelper::StreamName(),
+                    {this, locked});
+    }
 }

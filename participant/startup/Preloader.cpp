@@ -124,6 +124,7 @@ void Preloader::LoginSyncAndGotoScene(const QString& nextScene) {
             loadScene(nextScene);
             return PostSyncError(*error);
         }
+        sync->ResumeInterruptedReleases();
         if (pid.trimmed().isEmpty() || TaskConfig::IsDemoParticipant(pid))
             loadScene(nextScene);
         else

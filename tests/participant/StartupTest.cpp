@@ -1,3 +1,5 @@
+#include "core/sync/UnfinishedReleases.h"
+#include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
 #include "participant/common/ParticipantUtils.h"
 #include "platform/storage/Preferences.h"
@@ -213,4 +215,51 @@ TEST_F(StartupTest, ADataFolderThatCannotBeWrittenStopsTheStartAndSaysWhich) {
     QFile::setPermissions(system, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     steps.StartApp();
     EXPECT_EQ(app.Scene(), "AssessmentPortal") << "as it was";
+}
+
+// A run killed after the backend let go of a participant being released, and before they were deleted here,
+// leaves them stored here but held for no device, where a second device could take them.
+TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAgain) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    Finish("MiddleFish", 0);
+    const auto played = ResourceStore::ProgressOf(pid);
+    backend.SetParticipant(pid, {{"device", ""}});
+    backend.SetProgress(
+        pid, Json::array({{{"pid", pid.toStdString()}, {"task", "Relax"}}})); // a download would add it
+    UnfinishedReleases::Add(pid);
+
+    // Offline, or refused: it waits for the next start, and the start goes on as ever.
+    for (const bool online : {false, true}) {
+        app.device.online = online;
+        backend.Fail("/participants/login");
+        steps.StartApp();
+        EXPECT_EQ(app.Scene(), "AssessmentPortal");
+        EXPECT_EQ(backend.ParticipantOf(pid)["device"], "") << online;
+        EXPECT_EQ(UnfinishedReleases::All(), QStringList{pid}) << online;
+    }
+
+    backend.Heal();
+    steps.StartApp();
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+    EXPECT_EQ(backend.ParticipantOf(pid)["device"], Json(LSLHelper::StreamName()));
+    EXPECT_EQ(backend.FetchFrom("tablet2", pid), "ParticipantLockedToAnotherDevice");
+    EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty());
+    EXPECT_EQ(ResourceStore::ProgressOf(pid), played) << "the answer is not stored";
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
+}
+
+TEST_F(StartupTest, AStartLeavesAParticipantWhomAnotherDeviceTookMeanwhileToIt) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    backend.SetParticipant(pid, {{"device", ""}});
+    ASSERT_EQ(backend.FetchFrom("tablet2", pid), "");
+    UnfinishedReleases::Add(pid);
+    UnfinishedReleases::Add("lab9@my.study"); // released, and deleted here, before the run ended
+
+    steps.StartApp();
+    EXPECT_EQ(backend.ParticipantOf(pid)["device"], "tablet2");
+    EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty());
+    EXPECT_TRUE(app.log.Contains("another device holds them now"));
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
 }

@@ -4,6 +4,7 @@
 #include "core/session/LocalParticipantSession.h"
 #include "core/session/Session.h"
 #include "core/sync/ResourceStore.h"
+#include "core/sync/UnfinishedReleases.h"
 #include "core/util/LSLHelper.h"
 #include "platform/controls/Controls.h"
 #include "platform/records/RecordJson.h"
@@ -309,6 +310,46 @@ TEST_F(ParticipantLists, AReleaseThatStopsShortLeavesTheParticipantLockedHereAnd
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
     EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "");
     EXPECT_EQ(backend.ProgressOf(lab1).back()["task"], "Breathe");
+}
+
+// A run that ended between the backend's logout and the deletion is finished by the next start: the record
+// must be there while the backend lets go, and gone once the release has ended, however it ended.
+TEST_F(ParticipantLists, AReleaseIsRecordedWhileTheBackendLetsGoOfTheParticipant) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    const Model::ParticipantProgressBlockEndItem block(lab1, "", "Breathe", 1, 1, 0, "2026-12-01T09:00:00Z");
+    QStringList recorded;
+    bool addsBlock = false;
+    const auto passOn = backend.Server().intercept;
+    backend.Server().intercept = [&, passOn](const DevBackend::Request& request) {
+        if (request.path.endsWith("/logout")) {
+            recorded = UnfinishedReleases::All();
+            if (addsBlock)
+                ResourceStore::SerializeParticipantProgressBlockEndItem(lab1, block);
+        }
+        return passOn(request);
+    };
+    Open();
+
+    const std::tuple<const char*, bool, QString, bool> ways[] = {
+        {"called off", true, "", true},
+        {"logout failed", false, "/logout", true},
+        {"deleted", false, "", false},
+    };
+    for (const auto& [way, withBlock, failing, staysHere] : ways) {
+        addsBlock = withBlock;
+        recorded.clear();
+        backend.Heal();
+        if (!failing.isEmpty())
+            backend.Fail(failing);
+        app.Advance(3s);
+        Tap(lab1, "sync");
+        app.Advance(3s);
+        EXPECT_EQ(recorded, QStringList{lab1}) << way;
+        EXPECT_EQ(ResourceStore::IsParticipantOnDevice(lab1), staysHere) << way;
+        EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty()) << way;
+    }
+    backend.Server().intercept = passOn;
 }
 
 TEST_F(ParticipantLists, AParticipantHeldForThisDeviceButNotStoredHereCanBeFetchedAgain) {

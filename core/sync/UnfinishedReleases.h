@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+/// The participants whose release may have let go of them on the backend while they are still stored here:
+/// a run that ends between the backend's logout and the deletion leaves them held for no device. Kept across
+/// runs, so that the next start locks them to this device again.
+namespace UnfinishedReleases {
+
+QStringList All();
+/// Written at once; a failed write is logged and holds for this run.
+void Add(const QString& pid);
+/// Letter case aside. Nothing happens when there is no such record.
+void Remove(const QString& pid);
+
+} // namespace UnfinishedReleases
