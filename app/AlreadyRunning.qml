@@ -5,9 +5,11 @@ import Tolvane.Ui
 import Tolvane.Participant
 
 // What a second start on a data folder says, when another run of the program works in it: on this machine,
-// or on the one named in the lock, which may no longer use the folder at all.
+// or on the one named in the lock, which may no longer use the folder at all; or when a lock that no run
+// holds cannot be taken over.
 Backdrop {
-    readonly property bool onOtherMachine: lock.machine !== ""
+    readonly property string keyPart: lock.holder === "machine" ? "InUseOnOtherMachine"
+                                      : lock.holder === "leftover" ? "LeftOverLock" : "AlreadyRunning"
 
     Surface {
         anchors.centerIn: parent
@@ -29,12 +31,12 @@ Backdrop {
             }
             HeadingText {
                 objectName: "Title"
-                key: onOtherMachine ? "App.InUseOnOtherMachineTitle" : "App.AlreadyRunningTitle"
+                key: "App." + keyPart + "Title"
             }
             BodyText {
                 objectName: "Text"
                 Layout.topMargin: Theme.spaceS
-                key: onOtherMachine ? "App.InUseOnOtherMachineText" : "App.AlreadyRunningText"
+                key: "App." + keyPart + "Text"
                 args: [lock.machine, lock.file]
                 color: Theme.inkMuted
             }

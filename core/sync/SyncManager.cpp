@@ -256,7 +256,11 @@ void SyncManager::DownloadParticipantS3Files(const QString& pid, OnProgress onPr
 
 void SyncManager::LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete) {
     const auto answered = [onComplete](const Failure& error, const Json&) {
-        onComplete(error ? Failure(QVException(error->message)) : std::nullopt);
+        if (!error)
+            return onComplete(std::nullopt);
+        QVException failure(error->message);
+        failure.status = error->status; // with 0 or 200 the backend may have let go
+        onComplete(failure);
     };
     papi->Logout(pid, {this, answered});
 }

@@ -90,8 +90,13 @@ private:
                     std::function<void(const Failure&)> onComplete);
     /// The lock to this device, awaited; refused when another device holds the participant.
     RoutineOf<Failure> LockHere(QString pid);
+    /// How a release ended short of deleting: its failure, and whether the backend may have let go already.
+    struct Stop {
+        Failure error;
+        bool mayBeFree = false;
+    };
     /// Upload, backend logout and delete; it stops short when anything came since the upload began.
-    RoutineOf<Failure> LetGo(QString pid, OnProgress onProgress);
+    RoutineOf<Stop> LetGo(QString pid, OnProgress onProgress);
     void UploadParticipantRelatedFiles(const QString& pid, const Context& context,
                                        std::shared_ptr<Model::BlockEndItems> sent);
     void InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,

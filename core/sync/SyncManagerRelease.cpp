@@ -51,13 +51,14 @@ Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const 
     // An earlier release that stopped short may have left them free, and another device may hold them now:
     // its progress must not be replaced with this device's, nor its lock taken away by this logout.
     Failure outcome = co_await LockHere(pid);
-    const bool wasLockedHere = !outcome;
-    if (wasLockedHere) {
-        outcome = co_await LetGo(pid, onProgress);
+    if (!outcome) {
+        const Stop stop = co_await LetGo(pid, onProgress);
+        outcome = stop.error;
         // Still here, they must be held for this device again: the backend may have let go of them already,
         // and another device could then take them while their progress is here.
         if (outcome && ResourceExists(PARTICIPANT, pid)) {
-            if (const Failure relocked = co_await LockHere(pid)) {
+            const Failure relocked = co_await LockHere(pid);
+            if (relocked && stop.mayBeFree) {
                 Log::Warning("{0} stays on this device but is not locked to it: {1}", pid, relocked->message);
                 outcome = QVException("ReleaseLeftUnlocked", {pid});
             }
@@ -84,36 +85,38 @@ RoutineOf<Failure> SyncManager::LockHere(QString pid) {
     co_return locked->error;
 }
 
-RoutineOf<Failure> SyncManager::LetGo(QString pid, OnProgress onProgress) {
+RoutineOf<SyncManager::Stop> SyncManager::LetGo(QString pid, OnProgress onProgress) {
     const auto sent = std::make_shared<Model::BlockEndItems>();
     const auto uploaded = std::make_shared<Outcome>();
     UploadParticipantForRelease(
         pid, onProgress, {this, [uploaded](int, const Failure& error) { uploaded->End(error); }}, sent);
     co_await WaitUntil([uploaded] { return uploaded->hasEnded; });
     if (uploaded->error)
-        co_return uploaded->error;
+        co_return Stop{uploaded->error};
     onProgress({}, 100, 100, {});
     if (const Failure changed = CheckNothingNew(pid, *sent))
-        co_return changed;
+        co_return Stop{changed};
 
     // From here on, a run that ends before the deletion leaves them stored but held for no device.
     UnfinishedReleases::Add(pid);
     const auto loggedOut = std::make_shared<Outcome>();
     LogoutParticipant(pid, {this, [loggedOut](const Failure& error) { loggedOut->End(error); }});
     co_await WaitUntil([loggedOut] { return loggedOut->hasEnded; });
-    if (loggedOut->error)
-        co_return loggedOut->error;
+    // With no answer, or one of no use, it may have been carried out; with an error status it was not.
+    if (const Failure& error = loggedOut->error)
+        co_return Stop{error, error->status == 0 || error->status == 200};
     // Checked again at the moment of deleting: the logout's answer may come late.
     if (const Failure changed = CheckNothingNew(pid, *sent))
-        co_return changed;
+        co_return Stop{changed, true};
 
-    co_return TryLocalData([&] {
-        const auto& current = participantSession->CurrentParticipant();
-        if (current && current->pid == pid)
-            participantSession->LogoutCurrentParticipant(/*forget*/ true);
-        DeleteResource(PARTICIPANT, pid);
-        DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
-    });
+    co_return Stop{TryLocalData([&] {
+                       const auto& current = participantSession->CurrentParticipant();
+                       if (current && current->pid == pid)
+                           participantSession->LogoutCurrentParticipant(/*forget*/ true);
+                       DeleteResource(PARTICIPANT, pid);
+                       DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
+                   }),
+                   true};
 }
 
 void SyncManager::ResumeInterruptedReleases() {

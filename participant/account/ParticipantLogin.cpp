@@ -33,6 +33,12 @@ namespace {
 
 constexpr auto EEG_PREFERENCE = "EegToggle";
 
+/// Lets go on the backend of one whom an online login locked here but who is not kept here. The synchroniser
+/// outlives this screen.
+void LetGo(SyncManager* sync, const QString& pid) {
+    sync->LogoutParticipant(pid, {sync, [](const Failure&) {}});
+}
+
 void WriteEegFileToDesktop(const QString& pid) {
     Files::MakeFolder(Device::Get().DesktopFolder());
     EegResource::WriteEegFileFor(pid);
@@ -149,18 +155,22 @@ void ParticipantLogin::LoadParticipant(const QString& typed, const QString& pass
 }
 
 void ParticipantLogin::LoginOnline(const QString& pid, const QString& pass) {
-    const auto answered = [this](const Failure& error, const Json& answer) {
+    const auto answered = [this, pid](const Failure& error, const Json& answer) {
         submit->SetState(ProgressState::NORMAL);
         if (!error)
-            return DidLoginOnline(answer);
+            return DidLoginOnline(pid, answer);
         Log::Info("Showing server exception {0}", error->message);
+        // With status 200 the backend logged them in, and so locked them here, whatever it answered. After
+        // an error status it may hold them for another device.
+        if (error->status == 200)
+            LetGo(sync, pid);
         email->ShowError(error->message);
     };
     submit->SetState(ProgressState::WAITING);
     papi->Login(pid, pass, LSLHelper::StreamName(), {this, answered});
 }
 
-void ParticipantLogin::DidLoginOnline(const Json& answer) {
+void ParticipantLogin::DidLoginOnline(const QString& typed, const Json& answer) {
     Record participant;
     QList<SyncManager::Resource> earlier; // a refused login takes away only what it brought
     const Json pid = Records::Member(Records::Member(answer, "participant"), "pid");
@@ -173,12 +183,9 @@ void ParticipantLogin::DidLoginOnline(const Json& answer) {
     };
     // The login locked them to this device. One that does not keep them here lets go of them again: locked
     // here but not stored, they would be in neither of the researcher's lists, and no device could take them.
-    const auto letGo = [this](const QString& id) {
-        sync->LogoutParticipant(id, {sync, [](const Failure&) {}});
-    };
+    const auto letGo = [sync = sync](const QString& id) { LetGo(sync, id); };
     if (const Failure failure = TryLocalData(store)) {
-        if (pid.is_string())
-            letGo(pid.get<QString>());
+        letGo(pid.is_string() ? pid.get<QString>() : typed);
         if (failure->message == "IncompleteAnswer")
             return email->ShowError(failure->message);
         return responseError->ShowMessage(failure->message, failure->messageParams);

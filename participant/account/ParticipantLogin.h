@@ -39,7 +39,8 @@ private:
 
     void LoadParticipant(const QString& pid, const QString& pass);
     void LoginOnline(const QString& pid, const QString& pass);
-    void DidLoginOnline(const Json& answer);
+    /// `typed` is the id that was asked for, in case the answer holds none.
+    void DidLoginOnline(const QString& typed, const Json& answer);
     void Admit(const Record& participant);
     void TransitionToNextScene();
     /// False when the recorder's configuration is wanted and could not be written.

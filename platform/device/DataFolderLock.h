@@ -10,20 +10,30 @@
 /// user can tell whether a run there still works in the folder.
 class DataFolderLock {
 public:
+    /// Who holds the folder, when this run cannot.
+    enum class Holder {
+        Nobody,
+        RunHere,      ///< a run of the program on this machine
+        OtherMachine, ///< a run on the machine that `HoldingMachine` names, which may have ended
+        LeftOver,     ///< no run: a lock whose process has gone, which this run cannot remove
+    };
+
     /// Takes the lock in the device's data folder, which must exist, and writes nothing else.
     DataFolderLock();
 
-    /// Another program that is running holds the folder. A folder where no lock can be written is not held:
-    /// the program then runs as it would without one.
-    bool IsHeldElsewhere() const { return heldElsewhere; }
-    /// The host name of the other machine whose run holds the folder; empty when the holder runs here.
+    /// Another program holds the folder, or its lock cannot be taken over. A folder where no lock can be
+    /// written is not held: the program then runs as it would without one.
+    bool IsHeldElsewhere() const { return holder != Holder::Nobody; }
+    Holder HeldBy() const { return holder; }
+    /// The host name of the other machine whose run holds the folder; empty unless it is `OtherMachine`.
     const QString& HoldingMachine() const { return holdingMachine; }
     QString Path() const;
 
 private:
     bool TryLock();
+    void LeftOver();
 
     std::optional<QLockFile> file;
-    bool heldElsewhere = false;
+    Holder holder = Holder::Nobody;
     QString holdingMachine;
 };

@@ -45,11 +45,15 @@ void Finish(QAbstractSocket& socket, Transfer& transfer, HttpResponse response) 
     socket.deleteLater();
 }
 
-/// What the exchange came to when the connection ended.
-HttpResponse Outcome(const HttpAnswer& answer, const QString& connectionError) {
+/// What the exchange came to when the answer or the connection ended.
+HttpResponse Outcome(const Transfer& transfer, const QString& connectionError) {
+    const HttpAnswer& answer = transfer.answer;
     if (!answer.IsWhole())
         return {.error = answer.IsBroken() ? "The server's answer could not be read." : connectionError};
     const bool isSuccess = answer.status / 100 == 2;
+    // A server that takes part of an upload may still say that it has it all; the file must then stay.
+    if (isSuccess && transfer.written < transfer.requestSize)
+        return {answer.status, {}, "The server answered before it had the whole request."};
     return {answer.status, answer.body,
             isSuccess ? QString() : Format("HTTP {0} {1}", answer.status, QString(answer.reason)).trimmed()};
 }
@@ -90,7 +94,7 @@ void SendAsGiven(QObject& owner, const QUrl& url, const HttpRequest& request,
         answer.Feed(socket->readAll());
         transfer->exchange->received = answer.Received();
         if (answer.IsWhole() || answer.IsBroken())
-            Finish(*socket, *transfer, Outcome(answer, {}));
+            Finish(*socket, *transfer, Outcome(*transfer, {}));
     });
     // A connection that ends, however it ends, ends the exchange.
     const auto ended = [socket, transfer] {
@@ -100,7 +104,7 @@ void SendAsGiven(QObject& owner, const QUrl& url, const HttpRequest& request,
         const bool closed = socket->error() == QAbstractSocket::RemoteHostClosedError ||
                             socket->error() == QAbstractSocket::UnknownSocketError;
         Finish(*socket, *transfer,
-               Outcome(transfer->answer, closed ? QString("Connection closed") : socket->errorString()));
+               Outcome(*transfer, closed ? QString("Connection closed") : socket->errorString()));
     };
     QObject::connect(socket, &QAbstractSocket::errorOccurred, ended);
     QObject::connect(socket, &QAbstractSocket::disconnected, ended);

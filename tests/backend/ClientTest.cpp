@@ -310,6 +310,31 @@ TEST_F(ClientTest, ASignedAddressGoesAsGivenOverATrustedConnectionOnly) {
         << seen.toStdString();
 }
 
+// A server or proxy that answers before it has read the body: the file it never had must stay on the device.
+TEST_F(ClientTest, ASuccessBeforeTheWholeUploadWasSentIsNoSuccess) {
+    QTcpServer storage;
+    ASSERT_TRUE(storage.listen(QHostAddress::LocalHost));
+    QObject::connect(&storage, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = storage.nextPendingConnection();
+        socket->setReadBufferSize(1); // takes no more than it must
+        QObject::connect(socket, &QIODevice::readyRead, [socket] {
+            if (socket->property("answered").toBool())
+                return;
+            socket->setProperty("answered", true);
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+    HttpClient http;
+    const auto exchange = http.Send({.method = HttpRequest::Method::Put,
+                                     .url = Format("http://127.0.0.1:{0}/a.csv", storage.serverPort()),
+                                     .body = QByteArray(64 * 1024 * 1024, 'x'),
+                                     .mayRepeat = false,
+                                     .asGiven = true});
+    WaitFor([&] { return exchange->isDone; });
+    EXPECT_EQ(exchange->response.error, "The server answered before it had the whole request.");
+    EXPECT_LT(exchange->sent, 1);
+}
+
 TEST_F(ClientTest, TheAnswerForAScreenThatHasGoneIsDropped) {
     auto screen = std::make_unique<QObject>();
     Get<Participants>()->Logout("p", {screen.get(), [](const Failure&, const Json&) { ADD_FAILURE(); }});

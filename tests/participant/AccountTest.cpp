@@ -64,6 +64,32 @@ TEST_F(AccountTest, ALoginThatTheDeviceCannotStoreLeavesTheParticipantFree) {
     EXPECT_THAT(app.List("system", "s*"), testing::ElementsAre("smy.study"));
 }
 
+// A status-200 answer that cannot be used: the backend logged them in, and so locked them here, but nothing
+// is stored. An error status leaves the lock alone, since the backend may hold them for another device.
+TEST_F(AccountTest, AnOnlineLoginWhoseAnswerCannotBeUsedLeavesTheParticipantFree) {
+    AddStudy({Group({"Middle Fish"})});
+    Enter();
+    app.device.online = false;
+    steps.LogOut();
+    app.device.online = true;
+    const QString other = backend.pids[0];
+    for (const QByteArray body : {"{}", "<html>busy</html>"}) {
+        backend.Heal();
+        backend.AnswerAfter("/participants/login", 200, body);
+        steps.LogIn(other, backend.password);
+        app.Advance(1s);
+        EXPECT_THAT(app.List("system", "*sample.study*"), testing::IsEmpty()) << body.toStdString();
+        EXPECT_EQ(backend.ParticipantOf(other)["device"], "") << body.toStdString();
+    }
+    backend.Heal();
+    backend.SetParticipant(other, {{"device", "tablet2"}});
+    backend.Answer("/participants/login", 502, "<html>bad gateway</html>");
+    steps.LogIn(other, backend.password);
+    app.Advance(1s);
+    EXPECT_EQ(backend.ParticipantOf(other)["device"], "tablet2");
+    EXPECT_EQ(backend.CountCalls("/logout"), 2);
+}
+
 TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     AddStudy({Group({"Middle Fish"}, true, 52)});
     steps.StartApp();

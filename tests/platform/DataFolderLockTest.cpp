@@ -1,7 +1,9 @@
 #include "platform/device/DataFolderLock.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/WithoutFileRights.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSysInfo>
 
 TEST(DataFolderLock, HoldsTheFolderForOneRunOnADesktopOnly) {
@@ -11,7 +13,8 @@ TEST(DataFolderLock, HoldsTheFolderForOneRunOnADesktopOnly) {
         EXPECT_FALSE(first.IsHeldElsewhere());
         const DataFolderLock second;
         EXPECT_TRUE(second.IsHeldElsewhere());
-        EXPECT_EQ(second.HoldingMachine(), "") << "held on this machine";
+        EXPECT_EQ(second.HeldBy(), DataFolderLock::Holder::RunHere);
+        EXPECT_EQ(second.HoldingMachine(), "");
     }
     EXPECT_EQ(sandbox.List(""), QStringList()) << "released with its run";
     EXPECT_FALSE(DataFolderLock().IsHeldElsewhere());
@@ -61,4 +64,31 @@ TEST(DataFolderLock, ALockFromAnotherMachineIsLeftAndNamesThatMachine) {
     // The same process id on this machine belongs to a process that has gone.
     sandbox.Write("running.lock", "999999999\ntolvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     EXPECT_FALSE(DataFolderLock().IsHeldElsewhere());
+}
+
+// Host names repeat (cloned systems, "localhost"), so the machine's id that the lock holds decides; a lock
+// of this machine that no run holds and that this user cannot remove says so, and is no window here.
+TEST(DataFolderLock, TheMachineIdDecidesAndALeftOverLockIsToldAsSuch) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray boot = "\n00000000-0000-0000-0000-000000000000\n";
+    Sandbox sandbox;
+    sandbox.Write("running.lock", "4242\ntolvane\n" + host + "\nffffffffffffffffffffffffffffffff" + boot);
+    {
+        const DataFolderLock lock;
+        EXPECT_EQ(lock.HeldBy(), DataFolderLock::Holder::OtherMachine);
+        EXPECT_EQ(lock.HoldingMachine(), QString::fromUtf8(host));
+    }
+    const QByteArray here = "999999999\ntolvane\n" + host + '\n' + QSysInfo::machineUniqueId() + boot;
+    sandbox.Write("running.lock", here);
+    EXPECT_FALSE(DataFolderLock().IsHeldElsewhere()) << "its run has gone";
+
+    for (const QByteArray& left : {here, QByteArray("garbage")}) {
+        sandbox.Write("running.lock", left);
+        QFile::setPermissions(sandbox.device.DataFolder() + "/running.lock",
+                              QFile::ReadOwner | QFile::ReadOther);
+        const WithoutFileRights asAnyUser;
+        const DataFolderLock lock;
+        EXPECT_EQ(lock.HeldBy(), DataFolderLock::Holder::LeftOver) << left.toStdString();
+        EXPECT_EQ(lock.HoldingMachine(), "");
+    }
 }

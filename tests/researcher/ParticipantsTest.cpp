@@ -352,6 +352,29 @@ TEST_F(ParticipantLists, AReleaseIsRecordedWhileTheBackendLetsGoOfTheParticipant
     backend.Server().intercept = passOn;
 }
 
+// The backend refused the logout, so it still holds them for this device: a re-lock that fails then is no
+// reason to say otherwise.
+TEST_F(ParticipantLists, ARefusedLogoutIsToldAsItselfWhenTheReLockFailsToo) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    Open();
+    backend.Fail("/logout", "ParticipantNotFound");
+    const auto passOn = backend.Server().intercept;
+    backend.Server().intercept = [&, passOn](const DevBackend::Request& request) {
+        if (request.path.endsWith("/logout"))
+            backend.Answer("downloadToDevice", 0); // and the re-lock's connection drops
+        return passOn(request);
+    };
+    Tap(lab1, "sync");
+    app.Advance(3s);
+    backend.Server().intercept = passOn;
+    backend.Heal();
+    EXPECT_TRUE(Shows("ParticipantNotFound"));
+    EXPECT_EQ(backend.ParticipantOf(lab1)["device"], Json(LSLHelper::StreamName()));
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    EXPECT_EQ(Listed("Online"), QStringList({"lab2", "lab3"}));
+}
+
 TEST_F(ParticipantLists, AParticipantHeldForThisDeviceButNotStoredHereCanBeFetchedAgain) {
     // The backend locks them, but its answer never arrives: no error status, so nobody else holds them.
     backend.AnswerAfter("downloadToDevice", 0);
