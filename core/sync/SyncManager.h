@@ -59,9 +59,12 @@ public:
                             std::function<void(const Failure&)> onComplete);
     /// Locks to this device again, with their stored password, each participant still stored here whose
     /// release a run did not see to its end: the backend may have let go of them already. Done, or found
-    /// gone from the device, or held by another device now, a release is forgotten; otherwise the next start
-    /// tries again. Needs only the sync login, and returns at once.
-    void ResumeInterruptedReleases();
+    /// gone from the device, a release is forgotten. Held by another device now, the participant is deleted
+    /// here when nothing came after the upload, as the release would have, and kept with
+    /// "ReleaseTakenElsewhere" for the researcher otherwise. After any other failure the next start tries
+    /// again, and the researcher is told "ReleaseLeftUnlocked". Needs only the sync login; `onComplete` runs
+    /// once every answer has come.
+    void ResumeInterruptedReleases(const Callback<>& onComplete);
     /// The failures of releases that ended with nobody to hear them, oldest first; taken, they are gone.
     QList<QVException> TakeUntoldReleases() { return std::exchange(untoldReleases, {}); }
 
@@ -86,6 +89,8 @@ private:
                                      std::shared_ptr<Model::BlockEndItems> sent);
     /// The backend's lock of the participant to this device, which a fetch makes.
     void LockToDevice(const QString& pid, APIDelegate onComplete);
+    /// A resumed release whose participant another device holds now.
+    void FinishReleaseTakenElsewhere(const QString& pid);
     Routine Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                     std::function<void(const Failure&)> onComplete);
     /// The lock to this device, awaited; refused when another device holds the participant.

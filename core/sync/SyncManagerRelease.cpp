@@ -50,7 +50,9 @@ Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const 
     const ReleaseHold hold = HoldForRelease(pid); // until the end: the participant cannot log in meanwhile
     // An earlier release that stopped short may have left them free, and another device may hold them now:
     // its progress must not be replaced with this device's, nor its lock taken away by this logout.
-    Failure outcome = co_await LockHere(pid);
+    // A row left from a release that has ended meanwhile must not lock to this device one stored nowhere.
+    Failure outcome = ResourceExists(PARTICIPANT, pid) ? co_await LockHere(pid)
+                                                       : Failure(QVException("ParticipantNotOnDevice"));
     if (!outcome) {
         const Stop stop = co_await LetGo(pid, onProgress);
         outcome = stop.error;
@@ -98,7 +100,7 @@ RoutineOf<SyncManager::Stop> SyncManager::LetGo(QString pid, OnProgress onProgre
         co_return Stop{changed};
 
     // From here on, a run that ends before the deletion leaves them stored but held for no device.
-    UnfinishedReleases::Add(pid);
+    UnfinishedReleases::Add(pid, int(sent->size()));
     const auto loggedOut = std::make_shared<Outcome>();
     LogoutParticipant(pid, {this, [loggedOut](const Failure& error) { loggedOut->End(error); }});
     co_await WaitUntil([loggedOut] { return loggedOut->hasEnded; });
@@ -119,7 +121,12 @@ RoutineOf<SyncManager::Stop> SyncManager::LetGo(QString pid, OnProgress onProgre
                    true};
 }
 
-void SyncManager::ResumeInterruptedReleases() {
+void SyncManager::ResumeInterruptedReleases(const Callback<>& onComplete) {
+    const auto waiting = std::make_shared<int>(1); // this call's own share, given up at the end
+    const auto ended = [waiting, onComplete] {
+        if (--*waiting == 0)
+            onComplete();
+    };
     for (const QString& pid : UnfinishedReleases::All()) {
         if (IsBeingReleased(pid))
             continue; // a release of this run, which sees to its own end
@@ -130,20 +137,45 @@ void SyncManager::ResumeInterruptedReleases() {
             UnfinishedReleases::Remove(pid);
             continue;
         }
-        const auto locked = [pid](const Failure& error, const Json&) {
+        const auto locked = [this, pid, ended](const Failure& error, const Json&) {
             if (!error || error->status == 200)
-                return UnfinishedReleases::Remove(pid);
-            if (error->message != "ParticipantLockedToAnotherDevice")
-                return Log::Warning("{0} is stored here but may be held for no device: {1}", pid,
-                                    error->message);
-            // Another device took them meanwhile: its lock and progress are left alone.
-            Log::Warning("{0} is stored here, but another device holds them now", pid);
-            UnfinishedReleases::Remove(pid);
+                UnfinishedReleases::Remove(pid);
+            else if (error->message == "ParticipantLockedToAnotherDevice")
+                FinishReleaseTakenElsewhere(pid);
+            else // the next start tries again; meanwhile the researcher may fetch them
+                untoldReleases << QVException("ReleaseLeftUnlocked", {pid});
+            ended();
         };
+        ++*waiting;
         // A start has the sync login only, and the fetch's lock needs a researcher's. The participant's own
         // login hands them over to this device just as it does; its answer is not stored, so the record
         // here stays as it is.
         papi->Login(pid, CryptoExtensions::Decrypt(stored->vid).value_or(QString()), LSLHelper::StreamName(),
                     {this, locked});
+    }
+    ended();
+}
+
+void SyncManager::FinishReleaseTakenElsewhere(const QString& pid) {
+    // So the logout went through, and another device holds them now. When nothing came after the upload,
+    // the backend has it all: the deletion that the run did not make is made now. Otherwise what came is
+    // only here, and this device must not send it over the other's.
+    const std::optional<int> sent = UnfinishedReleases::BlocksSent(pid);
+    UnfinishedReleases::Remove(pid);
+    bool isUnchanged = false;
+    TryLocalData([&] {
+        const Model::BlockEndItems log = ProgressOf(pid);
+        isUnchanged = sent && log.size() == *sent && HoldsOnlyWhatWasSent(pid, log);
+    });
+    if (!isUnchanged || TryLocalData([&] {
+            const auto& current = participantSession->CurrentParticipant();
+            if (current && current->pid == pid)
+                participantSession->LogoutCurrentParticipant(/*forget*/ true);
+            DeleteResource(PARTICIPANT, pid);
+            DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
+        })) {
+        Log::Warning("{0} is stored here with what came after their upload, but another device holds them",
+                     pid);
+        untoldReleases << QVException("ReleaseTakenElsewhere", {pid});
     }
 }

@@ -8,6 +8,7 @@
 #include "core/sync/ResourceStore.h"
 #include "core/util/TimeKeeper.h"
 #include "platform/base/Clock.h"
+#include "platform/storage/Preferences.h"
 
 using namespace ProgressTracking;
 using namespace std::chrono;
@@ -69,8 +70,13 @@ seconds ComputeTimeLock(Model::Participant& participant) {
     const seconds length = hours(lock->hours) + minutes(lock->minutes);
     if (loggedOut > Clock::Get().Wall()) {
         // Stamped by a clock that ran ahead. The lock begins now, for every later look as well; the next
-        // upload gives the backend the same stamp.
-        participant.lastLogoutTime = TimeKeeper::UTCNow();
+        // upload gives the backend the same stamp. The moment is also kept apart from the participant's
+        // records, which a login that the lock refuses does not keep, in case the backend keeps its stamp.
+        const QString key = "lock-begun/" + participant.pid.toLower() + '/' + participant.lastLogoutTime;
+        QString begun = Preferences::GetString(key);
+        if (const QDateTime at = TimeKeeper::Parse(begun); !at.isValid() || at > Clock::Get().Wall())
+            Preferences::SetString(key, begun = TimeKeeper::UTCNow());
+        participant.lastLogoutTime = begun;
         TryLocalData([&] {
             if (ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, participant.pid))
                 Store(std::make_shared<Model::Participant>(participant));

@@ -124,11 +124,16 @@ void Preloader::LoginSyncAndGotoScene(const QString& nextScene) {
             loadScene(nextScene);
             return PostSyncError(*error);
         }
-        sync->ResumeInterruptedReleases();
-        if (pid.trimmed().isEmpty() || TaskConfig::IsDemoParticipant(pid))
-            loadScene(nextScene);
-        else
-            RefreshStudyAndGotoScene(pid, nextScene);
+        // Before anyone plays: a release that a run did not finish may take the participant off this device.
+        sync->ResumeInterruptedReleases(
+            {this, [=, this] {
+                 if (pid.trimmed().isEmpty() || TaskConfig::IsDemoParticipant(pid))
+                     loadScene(nextScene);
+                 else if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid))
+                     loadScene("ParticipantLogin");
+                 else
+                     RefreshStudyAndGotoScene(pid, nextScene);
+             }});
     };
     syncApi->LogInSharedAccount({this, loggedIn});
 }

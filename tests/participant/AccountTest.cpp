@@ -110,7 +110,7 @@ TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {
     EXPECT_EQ(ResourceStore::ProgressOf(pid).size(), 1);
 }
 
-// Refused, they keep nothing here, so the lock's beginning must be kept on the backend.
+// Refused, they keep nothing here, so the backend is given the lock's beginning too.
 TEST_F(AccountTest, AnOnlineLoginEndsALockStampedAheadWithinItsLength) {
     AddStudy({Group({"Middle Fish"}, true, 2)});
     steps.StartApp();
@@ -121,11 +121,33 @@ TEST_F(AccountTest, AnOnlineLoginEndsALockStampedAheadWithinItsLength) {
     const auto shown = [&] { return Handle(Find("ResponseError")).Get("args").toStringList(); };
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(shown(), QStringList({"0", "2", "0"}));
+    EXPECT_LE(TimeKeeper::Parse(
+                  QString::fromStdString(backend.ParticipantOf(pid)["lastLogoutTime"].get<std::string>())),
+              app.clock.Wall());
     app.clock.Advance(1h);
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(shown(), QStringList({"0", "0", "59"})) << "the login steps take some seconds";
     EXPECT_EQ(backend.ParticipantOf(pid)["device"], "");
     EXPECT_EQ(app.List("system", "*my.study*"), QStringList{"smy.study"});
+    app.clock.Advance(1h + 1min);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(app.Scene(), "AssessmentPortal");
+}
+
+// Where the backend keeps the stamp that ran ahead (its update failed), the device remembers when it began.
+TEST_F(AccountTest, ALockStampedAheadEndsWithinItsLengthWhenTheBackendKeepsTheStamp) {
+    AddStudy({Group({"Middle Fish"}, true, 2)});
+    steps.StartApp();
+    const QDateTime now = app.clock.Wall();
+    app.clock.SetWall(now.addDays(10));
+    backend.SetParticipant(pid, {{"lastLogoutTime", TimeKeeper::UTCNow().toStdString()}});
+    app.clock.SetWall(now);
+    backend.Fail("PUT /participants");
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"0", "2", "0"}));
+    app.clock.Advance(1h);
+    steps.LogIn(pid, backend.password);
+    EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"0", "0", "59"}));
     app.clock.Advance(1h + 1min);
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
@@ -168,15 +190,16 @@ TEST_F(AccountTest, ATimeLockNeverLastsLongerThanItself) {
         {1, 30, 1h, 30min},       {1, 30, 1h + 31min, -1min}, {1, 0, 30min, 30min},
         {1, 0, 59min + 30s, 30s}, {2, 0, -240h, 2h},          {2, 0, -1min, 2h},
     };
-    for (const auto& [hours, minutes, sinceLogout, left] : cases) {
+    for (int stamp = 0; const auto& [hours, minutes, sinceLogout, left] : cases) {
         const auto& lock = study->DefaultSchedule()->assessmentGroups[0]->timelock;
         lock->hours = hours;
         lock->minutes = minutes;
         ResourceStore::SerializeResource(ResourceStore::STUDY, study->sid, study, /*overwrite*/ true,
                                          /*keep*/ false);
-        app.clock.SetWall(ten);
+        const QDateTime loggedOut = ten.addSecs(++stamp); // a stamp met once: its lock's beginning is kept
+        app.clock.SetWall(loggedOut);
         participant->lastLogoutTime = TimeKeeper::UTCNow();
-        app.clock.SetWall(ten.addSecs(sinceLogout.count()));
+        app.clock.SetWall(loggedOut.addSecs(sinceLogout.count()));
         EXPECT_EQ(ParticipantUtils::ComputeTimeLock(*participant), left) << sinceLogout.count();
     }
 }

@@ -1,3 +1,4 @@
+#include "core/sync/SyncManager.h"
 #include "core/sync/UnfinishedReleases.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
@@ -227,7 +228,7 @@ TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAg
     backend.SetParticipant(pid, {{"device", ""}});
     backend.SetProgress(
         pid, Json::array({{{"pid", pid.toStdString()}, {"task", "Relax"}}})); // a download would add it
-    UnfinishedReleases::Add(pid);
+    UnfinishedReleases::Add(pid, 1);
 
     // Offline, or refused: it waits for the next start, and the start goes on as ever.
     for (const bool online : {false, true}) {
@@ -249,17 +250,35 @@ TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAg
     EXPECT_EQ(backend.CountCalls("/logout"), 0);
 }
 
-TEST_F(StartupTest, AStartLeavesAParticipantWhomAnotherDeviceTookMeanwhileToIt) {
+// Another device took them after the logout that the killed run made: its lock and progress stay. With
+// nothing new here the deletion is made; with what came after the upload they stay, and the researcher is
+// told. Either way nobody plays here before that is settled.
+struct TakenElsewhere : StartupTest, testing::WithParamInterface<bool> {};
+
+TEST_P(TakenElsewhere, AStartLeavesAParticipantWhomAnotherDeviceTookMeanwhileToIt) {
+    const bool cameAfter = GetParam();
     AddStudy({Group({"Middle Fish"})});
     Enter();
+    Finish("MiddleFish", 0);
+    const int sent = int(ResourceStore::ProgressOf(pid).size());
+    if (cameAfter)
+        Finish("MiddleFish", 1);
     backend.SetParticipant(pid, {{"device", ""}});
     ASSERT_EQ(backend.FetchFrom("tablet2", pid), "");
-    UnfinishedReleases::Add(pid);
-    UnfinishedReleases::Add("lab9@my.study"); // released, and deleted here, before the run ended
+    const Json theirs = Json::array({{{"pid", pid.toStdString()}, {"task", "Relax"}}});
+    backend.SetProgress(pid, theirs);
+    UnfinishedReleases::Add(pid, sent);
+    UnfinishedReleases::Add("lab9@my.study", 0); // released, and deleted here, before the run ended
 
     steps.StartApp();
     EXPECT_EQ(backend.ParticipantOf(pid)["device"], "tablet2");
+    EXPECT_EQ(backend.ProgressOf(pid), theirs);
     EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty());
-    EXPECT_TRUE(app.log.Contains("another device holds them now"));
     EXPECT_EQ(backend.CountCalls("/logout"), 0);
+    EXPECT_EQ(IsStored(ResourceStore::PARTICIPANT), cameAfter);
+    EXPECT_EQ(IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD), cameAfter);
+    EXPECT_EQ(app.Get<SyncManager>()->TakeUntoldReleases().size(), cameAfter ? 1 : 0);
+    if (!cameAfter)
+        EXPECT_EQ(app.Scene(), "ParticipantLogin");
 }
+INSTANTIATE_TEST_SUITE_P(StartupTest, TakenElsewhere, testing::Bool());

@@ -4,6 +4,7 @@
 #include "core/session/LocalParticipantSession.h"
 #include "core/session/Session.h"
 #include "core/sync/ResourceStore.h"
+#include "core/sync/SyncManager.h"
 #include "core/sync/UnfinishedReleases.h"
 #include "core/util/LSLHelper.h"
 #include "platform/controls/Controls.h"
@@ -373,6 +374,46 @@ TEST_F(ParticipantLists, ARefusedLogoutIsToldAsItselfWhenTheReLockFailsToo) {
     EXPECT_EQ(backend.ParticipantOf(lab1)["device"], Json(LSLHelper::StreamName()));
     EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
     EXPECT_EQ(Listed("Online"), QStringList({"lab2", "lab3"}));
+}
+
+// A row left from a release that ended after the editor was closed and opened again: a second tap must not
+// lock to this device one who is stored nowhere.
+TEST_F(ParticipantLists, ARowLeftFromAReleaseThatEndedMeanwhileLocksNobodyHere) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    Open();
+    app.Tap(researcher.ControlOf(lab1, "sync"));
+    app.Open("ResearcherPortal");
+    Open();
+    ASSERT_EQ(Listed("On Device"), QStringList{"lab1"});
+    app.Advance(5s);
+    ASSERT_FALSE(ResourceStore::IsParticipantOnDevice(lab1));
+    Tap(lab1, "sync");
+    app.Advance(3s);
+    EXPECT_TRUE(Shows("ParticipantNotOnDevice"));
+    EXPECT_EQ(backend.ParticipantOf(lab1)["device"], "");
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "");
+}
+
+// A start that could not lock again one whose release a kill cut short tells the researcher, who can.
+TEST_F(ParticipantLists, AResumeThatCannotLockTellsTheResearcher) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    backend.SetParticipant(lab1, {{"device", ""}});
+    UnfinishedReleases::Add(lab1, int(ResourceStore::ProgressOf(lab1).size()));
+    backend.Answer("/participants/login", 0);
+    bool ended = false;
+    app.Get<SyncManager>()->ResumeInterruptedReleases({app.Get<SyncManager>(), [&] { ended = true; }});
+    app.Advance(3s);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(UnfinishedReleases::All(), QStringList{lab1}) << "the next start tries again";
+    backend.Heal();
+    Open();
+    EXPECT_TRUE(Shows("ReleaseLeftUnlocked", {lab1}));
+    ASSERT_EQ(Listed("Online"), QStringList({"lab1", "lab2", "lab3"}));
+    app.Tap(researcher.InRow("Online", 0, "status/sync"));
+    researcher.Settle();
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "ParticipantLockedToAnotherDevice");
 }
 
 TEST_F(ParticipantLists, AParticipantHeldForThisDeviceButNotStoredHereCanBeFetchedAgain) {

@@ -70,6 +70,19 @@ TEST_F(RelaxTest, WithNoSoundOutputNoSoundIsRecordedAsPlayed) {
     EXPECT_EQ(Records().size(), 1);
 }
 
+// Taps in silence answer no sound: a round of them is not good, and wins no level.
+TEST_F(RelaxTest, WithNoSoundOutputNoRoundIsGood) {
+    app.speaker.hasOutput = false;
+    EnrolAndOpen("Relax", {.minutes = 2.5, .sessionsDone = 1, .goodRounds = 2});
+    app.Tap("NoSound/DialogBg/Panel/Ok");
+    player.isRight = [](int) { return true; };
+    player.PlayTask();
+    ASSERT_EQ(Records().size(), 1);
+    EXPECT_THAT(Lines(), testing::IsEmpty());
+    EXPECT_EQ(Records()[0].level, 1);
+    EXPECT_EQ(Records()[0].greaterThan80PercentAtThisLevel, 2);
+}
+
 TEST_F(RelaxTest, AGoodRoundWinsALevelAndTheSessionsEndCutsTheLastRoundShort) {
     EnrolAndOpen("Relax", {.minutes = 2.5, .sessionsDone = 1, .goodRounds = 2});
     player.isRight = [](int answer) { return answer >= 12 || answer % 4 != 0; };

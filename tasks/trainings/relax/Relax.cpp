@@ -109,7 +109,7 @@ Routine Relax::PlaySound() {
     audioSource->SetVolume(AudioFade::START_VOLUME);
     audioSource->Play();
     // A sound that no device took was never heard: the trial goes on in silence, with no onset and no end.
-    const bool heard = audioSource->IsHeard();
+    heard = audioSource->IsHeard();
     if (heard)
         marker->Write(RelaxConfig::LSL::NATURE_SOUND_ON);
     co_await AudioFade::FadeUp(isPaused, audioSource, FADE_IN_DURATION);
@@ -125,7 +125,9 @@ Routine Relax::PlaySound() {
 Routine Relax::JudgeTrial() {
     state = State::Reward;
     SetActive(responsePanel, false);
-    responses << (didTap ? ResponseType::Tap : ResponseType::NoTap);
+    // Taps in silence are no answers to a sound: only heard trials make a round good.
+    if (heard)
+        responses << (didTap ? ResponseType::Tap : ResponseType::NoTap);
     nonResponses = didTap ? 0 : nonResponses + 1;
     if (nonResponses >= MAX_NON_RESPONSES_1) {
         nonResponses = 0;
@@ -145,7 +147,8 @@ Routine Relax::JudgeTrial() {
 }
 
 void Relax::EndLevel() {
-    CountRound(ComputeLevelMetrics().Accuracy() >= REQUIRED_ACCURACY);
+    const AccuracyMetrics metrics = ComputeLevelMetrics();
+    CountRound(metrics.Total() > 0 && metrics.Accuracy() >= REQUIRED_ACCURACY);
     blockTimer.StopTimer();
     blockTimer.ClearTimer();
 }
@@ -158,7 +161,8 @@ void Relax::EndBlock() {
         progressBar->SetProgress(100);
     closingText.SetKey(IsTimeUp() ? "RelaxTrainingComplete" : "String.Empty");
     SaveRound();
-    TransitionToProgressReport(level, {{breathePerformance, ComputeLevelMetrics().Accuracy()}});
+    const AccuracyMetrics metrics = ComputeLevelMetrics();
+    TransitionToProgressReport(level, {{breathePerformance, metrics.Total() > 0 ? metrics.Accuracy() : 0}});
 }
 
 AccuracyMetrics Relax::ComputeLevelMetrics() const {

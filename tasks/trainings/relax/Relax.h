@@ -50,6 +50,7 @@ private:
     int clipDuration = 0; ///< seconds, by the round's level
     Dice<QString> natureSounds;
     bool didTap = false;           ///< in the running trial
-    QList<ResponseType> responses; ///< one per trial of the round
+    QList<ResponseType> responses; ///< one per trial of the round whose sound was heard
+    bool heard = false;            ///< the running trial's sound was handed to a device
     bool didShowFullInstruction = false;
 };
