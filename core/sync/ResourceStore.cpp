@@ -31,6 +31,22 @@ bool CanBeMarked(ResourceStore::Resource kind) {
     return kind == ResourceStore::STUDY || kind == ResourceStore::PARTICIPANT;
 }
 
+/// The ids of the stored records of a kind, as their files spell them, in the order of their names.
+QStringList StoredIds(ResourceStore::Resource kind) {
+    const QString prefix = Prefix(kind);
+    const QDir folder(Persistence::DirPath(Persistence::SYSTEM_DIR));
+    QStringList ids;
+    for (QString name : folder.entryList({prefix + '*'}, QDir::Files | QDir::CaseSensitive, QDir::Name)) {
+        if (CanBeMarked(kind) && name.endsWith(ResourceStore::KeepSuffix))
+            name.chop(QLatin1StringView(ResourceStore::KeepSuffix).size());
+        // A shorter prefix also finds the files of other kinds ("p" those of "pb"): only real records count.
+        if (const QString id = name.sliced(prefix.size());
+            !ids.contains(id) && ResourceStore::ResourceExists(kind, id))
+            ids << id;
+    }
+    return ids;
+}
+
 /// A log starts with a zero byte, which no encrypted file does.
 bool IsLog(const QString& path) {
     QFile file(path);
@@ -71,17 +87,11 @@ QString PathToWrite(ResourceStore::Resource kind, const QString& id) {
 /// "a@bc.d" both write "a_bcd...". An upload of one would take the other's files.
 QStringList SharingPrefix(const QString& pid) {
     const QString prefix = LSLHelper::PrefixFor(pid);
-    QStringList found;
-    const QDir folder(Persistence::DirPath(Persistence::SYSTEM_DIR));
-    for (QString name : folder.entryList({"p*"}, QDir::Files, QDir::Name)) {
-        if (name.endsWith(ResourceStore::KeepSuffix))
-            name.chop(QLatin1StringView(ResourceStore::KeepSuffix).size());
-        const QString id = name.sliced(1);
-        if (id.compare(pid, Qt::CaseInsensitive) != 0 &&
-            LSLHelper::PrefixFor(id).compare(prefix, Qt::CaseInsensitive) == 0 &&
-            ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, id) && !found.contains(id))
-            found << id;
-    }
+    QStringList found = StoredIds(ResourceStore::PARTICIPANT);
+    found.removeIf([&](const QString& id) {
+        return id.compare(pid, Qt::CaseInsensitive) == 0 ||
+               LSLHelper::PrefixFor(id).compare(prefix, Qt::CaseInsensitive) != 0;
+    });
     return found;
 }
 
@@ -206,13 +216,8 @@ bool ResourceStore::IsParticipantOnDevice(const QString& pid) {
 QString ResourceStore::StoredId(Resource kind, const QString& id) {
     if (ResourceExists(kind, id) || !Files::IsSafeName(id))
         return id;
-    const QString prefix = Prefix(kind);
-    const QDir folder(Persistence::DirPath(Persistence::SYSTEM_DIR));
-    for (QString name : folder.entryList({prefix + '*'}, QDir::Files | QDir::CaseSensitive, QDir::Name)) {
-        if (CanBeMarked(kind) && name.endsWith(KeepSuffix))
-            name.chop(QLatin1StringView(KeepSuffix).size());
-        const QString stored = name.sliced(prefix.size());
-        if (stored.compare(id, Qt::CaseInsensitive) == 0 && ResourceExists(kind, stored))
+    for (const QString& stored : StoredIds(kind)) {
+        if (stored.compare(id, Qt::CaseInsensitive) == 0)
             return stored;
     }
     return id;

@@ -100,6 +100,8 @@ private:
         Failure error;
         bool mayBeFree = false;
     };
+    /// Deletes the participant's record and log here, and logs them out if they are using the device.
+    Failure ForgetHere(const QString& pid);
     /// Upload, backend logout and delete; it stops short when anything came since the upload began.
     RoutineOf<Stop> LetGo(QString pid, OnProgress onProgress);
     void UploadParticipantRelatedFiles(const QString& pid, const Context& context,

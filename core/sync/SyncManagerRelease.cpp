@@ -111,14 +111,17 @@ RoutineOf<SyncManager::Stop> SyncManager::LetGo(QString pid, OnProgress onProgre
     if (const Failure changed = CheckNothingNew(pid, *sent))
         co_return Stop{changed, true};
 
-    co_return Stop{TryLocalData([&] {
-                       const auto& current = participantSession->CurrentParticipant();
-                       if (current && current->pid == pid)
-                           participantSession->LogoutCurrentParticipant(/*forget*/ true);
-                       DeleteResource(PARTICIPANT, pid);
-                       DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
-                   }),
-                   true};
+    co_return Stop{ForgetHere(pid), true};
+}
+
+Failure SyncManager::ForgetHere(const QString& pid) {
+    return TryLocalData([&] {
+        const auto& current = participantSession->CurrentParticipant();
+        if (current && current->pid == pid)
+            participantSession->LogoutCurrentParticipant(/*forget*/ true);
+        DeleteResource(PARTICIPANT, pid);
+        DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
+    });
 }
 
 void SyncManager::ResumeInterruptedReleases(const Callback<>& onComplete) {
@@ -167,13 +170,7 @@ void SyncManager::FinishReleaseTakenElsewhere(const QString& pid) {
         const Model::BlockEndItems log = ProgressOf(pid);
         isUnchanged = sent && log.size() == *sent && HoldsOnlyWhatWasSent(pid, log);
     });
-    if (!isUnchanged || TryLocalData([&] {
-            const auto& current = participantSession->CurrentParticipant();
-            if (current && current->pid == pid)
-                participantSession->LogoutCurrentParticipant(/*forget*/ true);
-            DeleteResource(PARTICIPANT, pid);
-            DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
-        })) {
+    if (!isUnchanged || ForgetHere(pid)) {
         Log::Warning("{0} is stored here with what came after their upload, but another device holds them",
                      pid);
         untoldReleases << QVException("ReleaseTakenElsewhere", {pid});

@@ -183,9 +183,8 @@ void ParticipantLogin::DidLoginOnline(const QString& typed, const Json& answer) 
     };
     // The login locked them to this device. One that does not keep them here lets go of them again: locked
     // here but not stored, they would be in neither of the researcher's lists, and no device could take them.
-    const auto letGo = [sync = sync](const QString& id) { LetGo(sync, id); };
     if (const Failure failure = TryLocalData(store)) {
-        letGo(pid.is_string() ? pid.get<QString>() : typed);
+        LetGo(sync, pid.is_string() ? pid.get<QString>() : typed);
         if (failure->message == "IncompleteAnswer")
             return email->ShowError(failure->message);
         return responseError->ShowMessage(failure->message, failure->messageParams);
@@ -197,16 +196,16 @@ void ParticipantLogin::DidLoginOnline(const QString& typed, const Json& answer) 
     session->participantSession->SetCurrentParticipant(nullptr);
     ParticipantUtils::DeleteRecords(participant->pid, earlier);
     if (participant->lastLogoutTime == stamped)
-        return letGo(participant->pid);
+        return LetGo(sync, participant->pid);
     // The lock began now, since a clock that ran ahead stamped the logout. Nothing of theirs stays here to
     // remember that, so the backend is told, or each later login would begin the lock again.
     const QString id = participant->pid;
     papi->UpdateItem(id, Records::ToJson(Model::ParticipantUpdate(*participant)),
-                     {sync, [letGo, id](const Failure& error, const Json&) {
+                     {sync, [sync = sync, id](const Failure& error, const Json&) {
                           if (error)
                               Log::Warning("The backend keeps the logout stamp of {0}: {1}", id,
                                            error->message);
-                          letGo(id);
+                          LetGo(sync, id);
                       }});
 }
 

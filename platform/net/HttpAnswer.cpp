@@ -46,7 +46,7 @@ bool HttpAnswer::ReadHead() {
         broken = true;
         return false;
     }
-    reason = lines[0].trimmed().split(' ').mid(2).join(' ');
+    reason = statusLine.mid(2).join(' ');
     if (status < 200)
         return true; // an interim answer; the real one follows
 

@@ -9,10 +9,7 @@ using AccountTest = ParticipantFixture;
 
 TEST_F(AccountTest, ARefusedLoginSaysWhyOnItsField) {
     AddStudy({Group({"Middle Fish"})});
-    Enter();
-    app.device.online = false;
-    steps.LogOut();
-    app.device.online = true;
+    EnterAndLogOutOffline();
     app.Screenshot("login");
 
     const struct {
@@ -50,10 +47,7 @@ TEST_F(AccountTest, ALoginThatTheDeviceCannotStoreLeavesTheParticipantFree) {
     // lab1's records are named as blab1's would be, and lab1@mystud.y's data files as lab1's.
     const QString rivals[] = {backend.AddLogins("my.study", "blab", 1)[0],
                               backend.AddLogins("mystud.y", "lab", 1)[0]};
-    Enter();
-    app.device.online = false;
-    steps.LogOut();
-    app.device.online = true;
+    EnterAndLogOutOffline();
     for (const QString& rival : rivals) {
         steps.LogIn(rival, backend.password);
         app.Advance(1s);
@@ -68,10 +62,7 @@ TEST_F(AccountTest, ALoginThatTheDeviceCannotStoreLeavesTheParticipantFree) {
 // is stored. An error status leaves the lock alone, since the backend may hold them for another device.
 TEST_F(AccountTest, AnOnlineLoginWhoseAnswerCannotBeUsedLeavesTheParticipantFree) {
     AddStudy({Group({"Middle Fish"})});
-    Enter();
-    app.device.online = false;
-    steps.LogOut();
-    app.device.online = true;
+    EnterAndLogOutOffline();
     const QString other = backend.pids[0];
     for (const QByteArray body : {"{}", "<html>busy</html>"}) {
         backend.Heal();

@@ -41,6 +41,13 @@ struct ParticipantFixture : testing::Test {
         steps.StartApp();
         steps.Enter(login, backend.password);
     }
+    /// Enters, then logs out offline: the device keeps the participant, and the login form is back.
+    void EnterAndLogOutOffline() {
+        Enter();
+        app.device.online = false;
+        steps.LogOut();
+        app.device.online = true;
+    }
     void Reopen(const QString& scene = "AssessmentPortal") {
         app.Open(scene);
         steps.Settle();

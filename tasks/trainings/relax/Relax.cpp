@@ -147,8 +147,7 @@ Routine Relax::JudgeTrial() {
 }
 
 void Relax::EndLevel() {
-    const AccuracyMetrics metrics = ComputeLevelMetrics();
-    CountRound(metrics.Total() > 0 && metrics.Accuracy() >= REQUIRED_ACCURACY);
+    CountRound(HeardAccuracy() >= REQUIRED_ACCURACY);
     blockTimer.StopTimer();
     blockTimer.ClearTimer();
 }
@@ -161,8 +160,12 @@ void Relax::EndBlock() {
         progressBar->SetProgress(100);
     closingText.SetKey(IsTimeUp() ? "RelaxTrainingComplete" : "String.Empty");
     SaveRound();
+    TransitionToProgressReport(level, {{breathePerformance, HeardAccuracy()}});
+}
+
+double Relax::HeardAccuracy() const {
     const AccuracyMetrics metrics = ComputeLevelMetrics();
-    TransitionToProgressReport(level, {{breathePerformance, metrics.Total() > 0 ? metrics.Accuracy() : 0}});
+    return metrics.Total() > 0 ? metrics.Accuracy() : 0;
 }
 
 AccuracyMetrics Relax::ComputeLevelMetrics() const {

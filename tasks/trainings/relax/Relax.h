@@ -37,6 +37,9 @@ private:
     void EndLevel();
     void EndBlock();
     AccuracyMetrics ComputeLevelMetrics() const;
+    /// The round's accuracy over the trials whose sound was heard; 0 when there were none, which is no good
+    /// round.
+    double HeardAccuracy() const;
 
     AudioSource* audioSource = nullptr;
     QStringList natureEntries;
