@@ -8,6 +8,7 @@
 #include "core/model/ParticipantProgressRecord.h"
 #include "core/model/ParticipantUpdate.h"
 #include "core/session/LocalParticipantSession.h"
+#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
@@ -91,6 +92,17 @@ void SyncManager::UploadParticipant(const QString& pid, OnProgress onProgress, O
 void SyncManager::UploadParticipantForRelease(const QString& pid, OnProgress onProgress,
                                               OnComplete onComplete,
                                               std::shared_ptr<Model::BlockEndItems> sent) {
+    // Sent by a device that does not hold them, the log would replace another device's progress.
+    if (!Holds::IsHeldHere(pid)) {
+        const auto locked = [=, this](const Failure& error, auto) {
+            if (error)
+                return onComplete(0, error);
+            if (!Holds::IsHeldHere(pid))
+                return onComplete(0, QVException("ParticipantNotHeldHere", {pid}));
+            UploadParticipantForRelease(pid, onProgress, onComplete, sent);
+        };
+        return LockWithStoredPassword(pid, {this, locked});
+    }
     std::optional<Model::ParticipantUpdate> update;
     const Failure unreadable = TryLocalData([&] {
         if (const auto participant = GetCurrentParticipant(pid))
@@ -139,6 +151,10 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     Model::ParticipantProgressRecord progress{.pid = pid};
     Json bio = Json::object();
     const Failure unreadable = TryLocalData([&] {
+        // What the backend had at the last lock is sent too: each block once, among the device's own.
+        if (const Model::BlockEndItems merged = MergedProgress(pid, Holds::Of(pid).backend);
+            Records::ToJson(merged) != Records::ToJson(ProgressOf(pid)))
+            ReplaceProgress(pid, merged);
         progress.items = ProgressOf(pid);
         if (const auto stored = DeserializeResource<Model::ParticipantBio>(PARTICIPANTBIO, pid))
             bio = Records::ToJson(*stored);
@@ -173,71 +189,9 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     papi->SaveParticipantState(pid, Records::ToJson(progress), bio, names, {this, saved});
 }
 
-SyncManager::ReleaseHold SyncManager::HoldForRelease(const QString& pid) {
-    const QString key = pid.toLower();
-    ++(*releasing)[key];
-    return std::shared_ptr<const void>(nullptr, [key, weak = std::weak_ptr(releasing)](const void*) {
-        if (const auto holds = weak.lock(); holds && --(*holds)[key] == 0)
-            holds->remove(key);
-    });
-}
-
-bool SyncManager::IsBeingReleased(const QString& pid) const {
-    return releasing->contains(pid.toLower());
-}
-
 bool SyncManager::HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent) {
     return Records::ToJson(ProgressOf(pid)) == Records::ToJson(sent) &&
            !ResourceExists(PARTICIPANTBIO, pid) && DataFilesOf(pid).isEmpty();
-}
-
-void SyncManager::DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete) {
-    const auto failed = [=, this](const Failure& error) {
-        eventNotificationCenter->Notify(SyncExceptionNotification, *error);
-        onComplete(error, nullptr);
-    };
-    if (ResourceExists(PARTICIPANT, pid)) {
-        std::shared_ptr<Participant> participant;
-        if (const Failure error =
-                TryLocalData([&] { participant = DeserializeResource<Participant>(PARTICIPANT, pid); }))
-            return onComplete(error, nullptr);
-        // Their stored record may hold what the backend lacks, and stays; but a release that stopped short
-        // may have left them free on the backend, for another device to take.
-        const auto locked = [=](const Failure& error, const Json&) {
-            if (error && error->status != 200)
-                return failed(error);
-            onComplete(std::nullopt, participant);
-        };
-        return LockToDevice(pid, {this, locked});
-    }
-
-    // Locked to this device but not on it, they would be in neither of the researcher's lists: an answer
-    // that cannot be stored lets go of them again. After a refusal the backend may hold them for another.
-    const auto letGo = [=, this](const Failure& unstored) {
-        const auto released = [onComplete, unstored](const Failure& error) {
-            if (error)
-                Log::Warning("The lock of a participant who was not stored stays: {0}", error->message);
-            onComplete(unstored, nullptr);
-        };
-        LogoutParticipant(pid, {this, released});
-    };
-    const auto answered = [=](const Failure& error, const Json& answer) {
-        if (error && error->status == 200) {
-            letGo(error);
-        } else if (error) {
-            failed(error);
-        } else if (Records::Member(answer, "participant").is_null()) {
-            Log::Warning("No response from server for {0}", pid);
-            letGo(QVException("UnknownError"));
-        } else if (std::shared_ptr<Participant> participant;
-                   const Failure unstored =
-                       TryLocalData([&] { participant = SerializeParticipantDownload(answer, keep); })) {
-            letGo(unstored);
-        } else {
-            onComplete(std::nullopt, participant);
-        }
-    };
-    LockToDevice(pid, {this, answered});
 }
 
 void SyncManager::DownloadParticipantS3Files(const QString& pid, OnProgress onProgress,
@@ -252,15 +206,4 @@ void SyncManager::DownloadParticipantS3Files(const QString& pid, OnProgress onPr
         InvokeParticipantS3Downloads(context, urls);
     };
     papi->ReadS3SignedUrls(pid, {this, answered});
-}
-
-void SyncManager::LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete) {
-    const auto answered = [onComplete](const Failure& error, const Json&) {
-        if (!error)
-            return onComplete(std::nullopt);
-        QVException failure(error->message);
-        failure.status = error->status; // with 0 or 200 the backend may have let go
-        onComplete(failure);
-    };
-    papi->Logout(pid, {this, answered});
 }

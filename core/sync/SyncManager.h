@@ -39,8 +39,21 @@ public:
     /// When the participant's log has been cut short and the backend holds more, takes the backend's.
     /// Otherwise it completes at once.
     void RestoreProgress(const QString& pid, Callback<const Failure&> onComplete);
-    /// Locks the participant to this device and stores them. One stored already is only locked again, and
-    /// their stored record is kept. An answer that cannot be stored lets go of them on the backend again.
+    /// How a lock is asked for: by the researcher's fetch, or by the participant's own login, which needs
+    /// only the sync login and their password.
+    struct LockBy {
+        bool isLogin = false;
+        QString password;
+        /// A participant not stored here yet is stored as placed here by a researcher.
+        bool keep = false;
+    };
+    /// Every lock to this device goes through here. The answer's progress is merged into the stored log, each
+    /// block once; one not stored yet is stored, and a stored record is kept. What the answer said of the
+    /// lock goes into `Holds`. Locked here but not storable here, the participant is let go of again.
+    void Lock(const QString& pid, const LockBy& how, OnParticipant onComplete);
+    /// The participant's own login with their stored password, for paths that have no researcher.
+    void LockWithStoredPassword(const QString& pid, OnParticipant onComplete);
+    /// The researcher's fetch: a lock that stores the participant with the "_keep" mark when `keep`.
     void DownloadParticipant(const QString& pid, bool keep, OnParticipant onComplete);
     /// Fetches the participant's data files into the "user" folder. A file whose name is another
     /// participant's or leads out of the folder is left on the backend, and the download then ends with
@@ -48,30 +61,26 @@ public:
     /// backend's copy is left as it is, and the download then ends with "DownloadKeptChangedFiles" and their
     /// number. A file list without its addresses, or with an error, is an "IncompleteAnswer".
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
-    /// Releases the participant from this device, on the backend.
+    /// The backend's logout, as it is: it names no device, so it takes whoever's lock there is. Use `LetGo`.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
-    /// Moves the participant off this device: makes sure that the backend holds them for it, uploads them,
-    /// and when nothing of theirs has come meanwhile, lets go of them on the backend and deletes them here. A
-    /// release that stops short of that, however it stops, locks them to this device on the backend again;
-    /// when that fails too it ends with "ReleaseLeftUnlocked". It goes on after `listener` has gone, and a
-    /// failure then waits for `TakeUntoldReleases`.
+    /// Lets go on the backend of a participant whom this device holds, and of nobody else: "ParticipantNot
+    /// HeldHere" otherwise. `Holds` says "being released" before the logout goes, so the files may be deleted
+    /// as soon as this returns.
+    void LetGo(const QString& pid, Callback<const Failure&> onComplete);
+    /// Moves the participant off this device: locks them here (merging what the backend holds), uploads
+    /// them, and when nothing of theirs has come meanwhile, lets go of them and deletes them here. A release
+    /// that stops short after its logout may have gone locks them again; when that fails too it ends with
+    /// "ReleaseLeftUnlocked". It goes on after `listener` has gone, and a failure then waits in `Holds`.
     void ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
                             std::function<void(const Failure&)> onComplete);
-    /// Locks to this device again, with their stored password, each participant still stored here whose
-    /// release a run did not see to its end: the backend may have let go of them already. Done, or found
-    /// gone from the device, a release is forgotten. Held by another device now, the participant is deleted
-    /// here when nothing came after the upload, as the release would have, and kept with
-    /// "ReleaseTakenElsewhere" for the researcher otherwise. After any other failure the next start tries
-    /// again, and the researcher is told "ReleaseLeftUnlocked". Needs only the sync login; `onComplete` runs
-    /// once every answer has come.
+    /// Settles at start-up what an earlier run left unsettled. A release cut short before its logout leaves
+    /// them held here. Each participant stored here whom the backend may have let go of is locked again with
+    /// their stored password. Found held by another device, one whose release sent everything they have is
+    /// deleted here, as the release would have; one with more is kept, and the researcher is told
+    /// "ReleaseTakenElsewhere". Any other failure is told as "ReleaseLeftUnlocked", and the next start tries
+    /// again. Needs only the sync login; `onComplete` runs once every answer has come.
     void ResumeInterruptedReleases(const Callback<>& onComplete);
-    /// The failures of releases that ended with nobody to hear them, oldest first; taken, they are gone.
-    QList<QVException> TakeUntoldReleases() { return std::exchange(untoldReleases, {}); }
 
-    /// While a hold on the participant lives, they are being released from this device and cannot log in.
-    using ReleaseHold = std::shared_ptr<const void>;
-    [[nodiscard]] ReleaseHold HoldForRelease(const QString& pid);
-    bool IsBeingReleased(const QString& pid) const;
     /// Nothing of the participant's has come to the device since an upload sent `sent`: the log is the same,
     /// and no biography or data file is left. Only then may a release delete what it sent.
     static bool HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent);
@@ -87,23 +96,20 @@ signals:
 private:
     void UploadParticipantForRelease(const QString& pid, OnProgress onProgress, OnComplete onComplete,
                                      std::shared_ptr<Model::BlockEndItems> sent);
-    /// The backend's lock of the participant to this device, which a fetch makes.
-    void LockToDevice(const QString& pid, APIDelegate onComplete);
-    /// A resumed release whose participant another device holds now.
-    void FinishReleaseTakenElsewhere(const QString& pid);
+    /// The one reading of a lock's answer.
+    void DidLock(const QString& pid, const LockBy& how, Failure error, const Json& answer,
+                 const OnParticipant& onComplete);
+    /// A lock or a logout, awaited.
+    RoutineOf<Failure> LockHere(QString pid, bool isLogin);
+    RoutineOf<Failure> LetGoHere(QString pid);
     Routine Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                     std::function<void(const Failure&)> onComplete);
-    /// The lock to this device, awaited; refused when another device holds the participant.
-    RoutineOf<Failure> LockHere(QString pid);
-    /// How a release ended short of deleting: its failure, and whether the backend may have let go already.
-    struct Stop {
-        Failure error;
-        bool mayBeFree = false;
-    };
     /// Deletes the participant's record and log here, and logs them out if they are using the device.
     Failure ForgetHere(const QString& pid);
     /// Upload, backend logout and delete; it stops short when anything came since the upload began.
-    RoutineOf<Stop> LetGo(QString pid, OnProgress onProgress);
+    RoutineOf<Failure> UploadAndLetGo(QString pid, OnProgress onProgress);
+    /// A resumed release whose participant another device holds now.
+    void FinishReleaseTakenElsewhere(const QString& pid, std::optional<int> sent);
     void UploadParticipantRelatedFiles(const QString& pid, const Context& context,
                                        std::shared_ptr<Model::BlockEndItems> sent);
     void InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
@@ -122,8 +128,6 @@ private:
                                          S3OpDirection direction);
 
     HttpClient http;
-    /// The holds of each participant, by their id in lower case. Shared with the holds, which may outlive
-    /// the synchroniser at the end of the run.
-    std::shared_ptr<QHash<QString, int>> releasing = std::make_shared<QHash<QString, int>>();
-    QList<QVException> untoldReleases;
+    /// The participants whose release this run is carrying out, in lower case: a second tap waits for it.
+    QSet<QString> releasing;
 };

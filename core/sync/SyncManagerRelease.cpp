@@ -1,12 +1,10 @@
-// The part of SyncManager that moves a participant off this device: the researcher's release.
-#include "core/api/Participants.h"
+// The part of SyncManager that moves a participant off this device: the researcher's release, and the start's
+// settling of what a run left unsettled.
 #include "core/model/Participant.h"
 #include "core/session/LocalParticipantSession.h"
+#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
-#include "core/sync/UnfinishedReleases.h"
-#include "core/util/CryptoExtensions.h"
-#include "core/util/LSLHelper.h"
 
 namespace {
 
@@ -36,82 +34,69 @@ Failure CheckNothingNew(const QString& pid, const Model::BlockEndItems& sent) {
 
 void SyncManager::ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
                                      std::function<void(const Failure&)> onComplete) {
-    if (IsBeingReleased(pid))
+    if (releasing.contains(pid.toLower()))
         return onComplete(QVException("ReleasePending", {pid}));
     StartRoutine(Release(pid, std::move(onProgress), listener, std::move(onComplete)));
 }
 
-void SyncManager::LockToDevice(const QString& pid, APIDelegate onComplete) {
-    papi->ReadParticipantStateAndLockToDevice(pid, LSLHelper::StreamName(), std::move(onComplete));
-}
-
 Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                              std::function<void(const Failure&)> onComplete) {
-    const ReleaseHold hold = HoldForRelease(pid); // until the end: the participant cannot log in meanwhile
-    // An earlier release that stopped short may have left them free, and another device may hold them now:
-    // its progress must not be replaced with this device's, nor its lock taken away by this logout.
+    const QString key = pid.toLower();
+    releasing << key;
     // A row left from a release that has ended meanwhile must not lock to this device one stored nowhere.
-    Failure outcome = ResourceExists(PARTICIPANT, pid) ? co_await LockHere(pid)
-                                                       : Failure(QVException("ParticipantNotOnDevice"));
+    Failure outcome =
+        ResourceExists(PARTICIPANT, pid) ? std::nullopt : Failure(QVException("ParticipantNotOnDevice"));
+    // First a lock, whatever the record says: another device may hold them now, and what the backend has
+    // must be in what the upload sends.
+    if (!outcome)
+        outcome = co_await LockHere(pid, /*isLogin*/ false);
     if (!outcome) {
-        const Stop stop = co_await LetGo(pid, onProgress);
-        outcome = stop.error;
-        // Still here, they must be held for this device again: the backend may have let go of them already,
-        // and another device could then take them while their progress is here.
+        Holds::BeginRelease(pid); // nobody plays them from here on
+        outcome = co_await UploadAndLetGo(pid, onProgress);
+        // Still here, they must be held for this device again.
         if (outcome && ResourceExists(PARTICIPANT, pid)) {
-            const Failure relocked = co_await LockHere(pid);
-            if (relocked && stop.mayBeFree) {
-                Log::Warning("{0} stays on this device but is not locked to it: {1}", pid, relocked->message);
-                outcome = QVException("ReleaseLeftUnlocked", {pid});
+            if (Holds::Of(pid).state == Holds::State::Releasing) {
+                Holds::LetGoRefused(pid); // no logout went: held as before
+            } else if (!Holds::IsHeldHere(pid)) {
+                const Failure relocked = co_await LockHere(pid, /*isLogin*/ false);
+                if (relocked && relocked->message == "ParticipantLockedToAnotherDevice")
+                    outcome = QVException("ReleaseTakenElsewhere", {pid});
+                else if (relocked) {
+                    Log::Warning("{0} stays on this device but is not locked to it: {1}", pid,
+                                 relocked->message);
+                    outcome = QVException("ReleaseLeftUnlocked", {pid});
+                }
             }
         }
-        // Deleted here, or locked here again, or the researcher is told that they are not: nothing is left
-        // for the next start to finish. A release that could not lock them first never let go of them, and
-        // leaves an earlier run's record as it was.
-        UnfinishedReleases::Remove(pid);
     }
+    releasing.remove(key);
 
     if (IsAlive(listener))
         Guarded([&] { onComplete(outcome); });
     else if (outcome)
-        untoldReleases << *outcome;
+        Holds::Tell(pid, *outcome);
 }
 
-RoutineOf<Failure> SyncManager::LockHere(QString pid) {
-    const auto locked = std::make_shared<Outcome>();
-    // With status 200 the backend has locked them, whatever its answer holds.
-    LockToDevice(pid, {this, [locked](const Failure& error, const Json&) {
-                           locked->End(error && error->status != 200 ? error : Failure());
-                       }});
-    co_await WaitUntil([locked] { return locked->hasEnded; });
-    co_return locked->error;
-}
-
-RoutineOf<SyncManager::Stop> SyncManager::LetGo(QString pid, OnProgress onProgress) {
+RoutineOf<Failure> SyncManager::UploadAndLetGo(QString pid, OnProgress onProgress) {
     const auto sent = std::make_shared<Model::BlockEndItems>();
     const auto uploaded = std::make_shared<Outcome>();
     UploadParticipantForRelease(
         pid, onProgress, {this, [uploaded](int, const Failure& error) { uploaded->End(error); }}, sent);
     co_await WaitUntil([uploaded] { return uploaded->hasEnded; });
     if (uploaded->error)
-        co_return Stop{uploaded->error};
+        co_return uploaded->error;
     onProgress({}, 100, 100, {});
     if (const Failure changed = CheckNothingNew(pid, *sent))
-        co_return Stop{changed};
+        co_return changed;
 
-    // From here on, a run that ends before the deletion leaves them stored but held for no device.
-    UnfinishedReleases::Add(pid, int(sent->size()));
-    const auto loggedOut = std::make_shared<Outcome>();
-    LogoutParticipant(pid, {this, [loggedOut](const Failure& error) { loggedOut->End(error); }});
-    co_await WaitUntil([loggedOut] { return loggedOut->hasEnded; });
-    // With no answer, or one of no use, it may have been carried out; with an error status it was not.
-    if (const Failure& error = loggedOut->error)
-        co_return Stop{error, error->status == 0 || error->status == 200};
+    // From here on `Holds` says "being released", with what was sent: a run that ends before the deletion
+    // leaves that for the next start.
+    if (const Failure refused = co_await LetGoHere(pid))
+        co_return refused;
     // Checked again at the moment of deleting: the logout's answer may come late.
     if (const Failure changed = CheckNothingNew(pid, *sent))
-        co_return Stop{changed, true};
-
-    co_return Stop{ForgetHere(pid), true};
+        co_return changed;
+    co_return ForgetHere(pid);
 }
 
 Failure SyncManager::ForgetHere(const QString& pid) {
@@ -121,6 +106,7 @@ Failure SyncManager::ForgetHere(const QString& pid) {
             participantSession->LogoutCurrentParticipant(/*forget*/ true);
         DeleteResource(PARTICIPANT, pid);
         DeleteResource(PARTICIPANTPROGRESSRECORD, pid);
+        Holds::Forget(pid);
     });
 }
 
@@ -130,41 +116,39 @@ void SyncManager::ResumeInterruptedReleases(const Callback<>& onComplete) {
         if (--*waiting == 0)
             onComplete();
     };
-    for (const QString& pid : UnfinishedReleases::All()) {
-        if (IsBeingReleased(pid))
+    for (const QString& pid : Holds::All()) {
+        if (releasing.contains(pid.toLower()))
             continue; // a release of this run, which sees to its own end
-        std::shared_ptr<Model::Participant> stored;
-        if (TryLocalData([&] { stored = DeserializeResource<Model::Participant>(PARTICIPANT, pid); }))
-            continue; // unreadable now; the next start tries again
-        if (!stored) {
-            UnfinishedReleases::Remove(pid);
+        if (!ResourceExists(PARTICIPANT, pid)) {
+            Holds::Forget(pid);
             continue;
         }
-        const auto locked = [this, pid, ended](const Failure& error, const Json&) {
-            if (!error || error->status == 200)
-                UnfinishedReleases::Remove(pid);
-            else if (error->message == "ParticipantLockedToAnotherDevice")
-                FinishReleaseTakenElsewhere(pid);
-            else // the next start tries again; meanwhile the researcher may fetch them
-                untoldReleases << QVException("ReleaseLeftUnlocked", {pid});
+        const Holds::Hold hold = Holds::Of(pid);
+        if (hold.state == Holds::State::Releasing) {
+            Holds::LetGoRefused(pid); // cut short before its logout: nothing let go of them
+            continue;
+        }
+        if (hold.state == Holds::State::HeldHere || hold.state == Holds::State::HeldElsewhere)
+            continue;
+        const auto locked = [this, pid, sent = hold.blocksSent, ended](const Failure& error, auto) {
+            if (error && error->message == "ParticipantLockedToAnotherDevice")
+                FinishReleaseTakenElsewhere(pid, sent);
+            else if (error) // the next start tries again; meanwhile the researcher may fetch them
+                Holds::Tell(pid, QVException("ReleaseLeftUnlocked", {pid}));
             ended();
         };
         ++*waiting;
         // A start has the sync login only, and the fetch's lock needs a researcher's. The participant's own
-        // login hands them over to this device just as it does; its answer is not stored, so the record
-        // here stays as it is.
-        papi->Login(pid, CryptoExtensions::Decrypt(stored->vid).value_or(QString()), LSLHelper::StreamName(),
-                    {this, locked});
+        // login locks them to this device just as it does.
+        LockWithStoredPassword(pid, {this, locked});
     }
     ended();
 }
 
-void SyncManager::FinishReleaseTakenElsewhere(const QString& pid) {
+void SyncManager::FinishReleaseTakenElsewhere(const QString& pid, std::optional<int> sent) {
     // So the logout went through, and another device holds them now. When nothing came after the upload,
     // the backend has it all: the deletion that the run did not make is made now. Otherwise what came is
     // only here, and this device must not send it over the other's.
-    const std::optional<int> sent = UnfinishedReleases::BlocksSent(pid);
-    UnfinishedReleases::Remove(pid);
     bool isUnchanged = false;
     TryLocalData([&] {
         const Model::BlockEndItems log = ProgressOf(pid);
@@ -173,6 +157,6 @@ void SyncManager::FinishReleaseTakenElsewhere(const QString& pid) {
     if (!isUnchanged || ForgetHere(pid)) {
         Log::Warning("{0} is stored here with what came after their upload, but another device holds them",
                      pid);
-        untoldReleases << QVException("ReleaseTakenElsewhere", {pid});
+        Holds::Tell(pid, QVException("ReleaseTakenElsewhere", {pid}));
     }
 }

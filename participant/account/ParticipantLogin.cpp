@@ -10,6 +10,7 @@
 #include "core/model/ParticipantUpdate.h"
 #include "core/session/Session.h"
 #include "core/sync/EegResource.h"
+#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/CryptoExtensions.h"
@@ -36,7 +37,13 @@ constexpr auto EEG_PREFERENCE = "EegToggle";
 /// Lets go on the backend of one whom an online login locked here but who is not kept here. The synchroniser
 /// outlives this screen.
 void LetGo(SyncManager* sync, const QString& pid) {
-    sync->LogoutParticipant(pid, {sync, [](const Failure&) {}});
+    sync->LetGo(pid, {sync, [](const Failure&) {}});
+}
+
+/// The device's own failures are explained in the panel; the backend's, and an answer of no use, at the id.
+bool IsAboutTheId(const QVException& error) {
+    return error.message == "IncompleteAnswer" ||
+           (error.messageParams.isEmpty() && error.message != "LocalDataError");
 }
 
 void WriteEegFileToDesktop(const QString& pid) {
@@ -155,51 +162,42 @@ void ParticipantLogin::LoadParticipant(const QString& typed, const QString& pass
 }
 
 void ParticipantLogin::LoginOnline(const QString& pid, const QString& pass) {
-    const auto answered = [this, pid](const Failure& error, const Json& answer) {
+    QList<SyncManager::Resource> earlier; // a refused login takes away only what it brought
+    for (const auto kind : {SyncManager::PARTICIPANTBIO, SyncManager::PARTICIPANTPROGRESSRECORD}) {
+        if (SyncManager::ResourceExists(kind, pid))
+            earlier << kind;
+    }
+    const auto answered = [=, this](const Failure& error, const Record& participant) {
         submit->SetState(ProgressState::NORMAL);
-        if (!error)
-            return DidLoginOnline(pid, answer);
-        Log::Info("Showing server exception {0}", error->message);
-        // With status 200 the backend logged them in, and so locked them here, whatever it answered. After
-        // an error status it may hold them for another device.
-        if (error->status == 200)
-            LetGo(sync, pid);
-        email->ShowError(error->message);
+        if (error) {
+            Log::Info("Showing server exception {0}", error->message);
+            if (IsAboutTheId(*error))
+                return email->ShowError(error->message);
+            return responseError->ShowMessage(error->message, error->messageParams);
+        }
+        DidLoginOnline(participant, earlier);
     };
     submit->SetState(ProgressState::WAITING);
-    papi->Login(pid, pass, LSLHelper::StreamName(), {this, answered});
+    sync->Lock(pid, {.isLogin = true, .password = pass}, {this, answered});
 }
 
-void ParticipantLogin::DidLoginOnline(const QString& typed, const Json& answer) {
-    Record participant;
-    QList<SyncManager::Resource> earlier; // a refused login takes away only what it brought
-    const Json pid = Records::Member(Records::Member(answer, "participant"), "pid");
-    const auto store = [&] {
-        for (const auto kind : {SyncManager::PARTICIPANTBIO, SyncManager::PARTICIPANTPROGRESSRECORD}) {
-            if (pid.is_string() && SyncManager::ResourceExists(kind, pid.get<QString>()))
-                earlier << kind;
-        }
-        participant = SyncManager::SerializeParticipantDownload(answer, /*keep*/ false);
-    };
-    // The login locked them to this device. One that does not keep them here lets go of them again: locked
-    // here but not stored, they would be in neither of the researcher's lists, and no device could take them.
-    if (const Failure failure = TryLocalData(store)) {
-        LetGo(sync, pid.is_string() ? pid.get<QString>() : typed);
-        if (failure->message == "IncompleteAnswer")
-            return email->ShowError(failure->message);
-        return responseError->ShowMessage(failure->message, failure->messageParams);
-    }
+void ParticipantLogin::DidLoginOnline(const Record& participant,
+                                      const QList<SyncManager::Resource>& earlier) {
     const QString stamped = participant->lastLogoutTime;
     if (CheckCredentials(*participant) && CheckTimeLock(*participant))
         return Admit(participant);
 
+    // The login locked them to this device. One that does not keep them here lets go of them again: locked
+    // here but not stored, they would be in neither of the researcher's lists, and no device could take them.
     session->participantSession->SetCurrentParticipant(nullptr);
-    ParticipantUtils::DeleteRecords(participant->pid, earlier);
-    if (participant->lastLogoutTime == stamped)
-        return LetGo(sync, participant->pid);
+    const QString id = participant->pid;
+    if (participant->lastLogoutTime == stamped) {
+        LetGo(sync, id);
+        return ParticipantUtils::DeleteRecords(id, earlier);
+    }
     // The lock began now, since a clock that ran ahead stamped the logout. Nothing of theirs stays here to
     // remember that, so the backend is told, or each later login would begin the lock again.
-    const QString id = participant->pid;
+    ParticipantUtils::DeleteRecords(id, earlier);
     papi->UpdateItem(id, Records::ToJson(Model::ParticipantUpdate(*participant)),
                      {sync, [sync = sync, id](const Failure& error, const Json&) {
                           if (error)
@@ -210,12 +208,41 @@ void ParticipantLogin::DidLoginOnline(const QString& typed, const Json& answer) 
 }
 
 void ParticipantLogin::Admit(const Record& participant) {
-    // A release deletes the participant's files when their upload has ended.
-    if (sync->IsBeingReleased(participant->pid))
-        return responseError->ShowMessage("ParticipantBeingReleased");
+    const QString pid = participant->pid;
+    if (!TaskConfig::IsDemoParticipant(pid)) {
+        if (const auto why = Holds::WhyNotHere(pid)) {
+            // Another device may hold them, or the backend may have let go: a lock first, which merges what
+            // the backend holds. A release under way deletes their files when it ends.
+            if (why->message == "ParticipantBeingReleased" || !NetworkUtility::IsUserOnline())
+                return ShowWhyNotHere(*why, pid);
+            return LockAndAdmit(participant);
+        }
+    }
     // Someone who never logged out may have left their session behind.
     session->participantSession->sessionTracker = nullptr;
     session->participantSession->LoginParticipant(participant, [this] { TransitionToNextScene(); });
+}
+
+void ParticipantLogin::LockAndAdmit(const Record& participant) {
+    const QString pid = participant->pid;
+    const auto locked = [=, this](const Failure& error, const Record& stored) {
+        submit->SetState(ProgressState::NORMAL);
+        if (error)
+            return ShowWhyNotHere(*error, pid);
+        if (const auto why = Holds::WhyNotHere(pid))
+            return ShowWhyNotHere(*why, pid);
+        Admit(stored ? stored : participant);
+    };
+    submit->SetState(ProgressState::WAITING);
+    sync->LockWithStoredPassword(pid, {this, locked});
+}
+
+void ParticipantLogin::ShowWhyNotHere(const QVException& why, const QString& pid) {
+    if (why.message == "ParticipantLockedToAnotherDevice")
+        return responseError->ShowMessage("HeldOnAnotherDevice", {pid});
+    if (why.message == "ParticipantBeingReleased" || why.message == "NeedsLockHere" || why.status >= 300)
+        return responseError->ShowMessage(why.message, why.messageParams);
+    responseError->ShowMessage("NeedsLockHere", {pid}); // the lock failed: no answer, or of no use
 }
 
 void ParticipantLogin::TransitionToNextScene() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/QVException.h"
+#include "core/sync/SyncManager.h"
 #include "platform/base/Json.h"
 #include "platform/controls/Controls.h"
 #include "ui/forms/QVForm.h"
@@ -39,9 +41,11 @@ private:
 
     void LoadParticipant(const QString& pid, const QString& pass);
     void LoginOnline(const QString& pid, const QString& pass);
-    /// `typed` is the id that was asked for, in case the answer holds none.
-    void DidLoginOnline(const QString& typed, const Json& answer);
+    void DidLoginOnline(const Record& participant, const QList<SyncManager::Resource>& earlier);
+    /// Only one whom this device holds plays here; one whom it may not hold is locked first.
     void Admit(const Record& participant);
+    void LockAndAdmit(const Record& participant);
+    void ShowWhyNotHere(const QVException& why, const QString& pid);
     void TransitionToNextScene();
     /// False when the recorder's configuration is wanted and could not be written.
     bool HandleEegPreference();

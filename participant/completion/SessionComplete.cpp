@@ -54,9 +54,9 @@ void SessionComplete::LogoutParticipant(bool forGood) {
 }
 
 void SessionComplete::HardLogout() {
+    // The backend lets go only once the upload is complete: until then the final session is on this device
+    // alone, and another device must not take the participant.
     LogoutOnDevice(/*forget*/ true);
-    const auto answered = [](const Failure&) { Log::Info("Logged out participant from server"); };
-    sync->LogoutParticipant(pid, {this, answered});
 }
 
 void SessionComplete::SoftLogout() {
@@ -98,8 +98,11 @@ void SessionComplete::DidUpload(int, const Failure& error) {
     }
 
     GetComponent<ProgressBar>(uploadProgressBar)->SetProgress(100);
-    if (hasFinishedStudy)
-        ParticipantUtils::DeleteRecords(pid);
+    if (!hasFinishedStudy)
+        return;
+    const auto answered = [](const Failure&) { Log::Info("Logged out participant from server"); };
+    sync->LetGo(pid, {sync, answered}); // noted in `Holds` before the records go
+    TryLocalData([this] { ParticipantUtils::DeleteRecords(pid); });
 }
 
 void SessionComplete::OkButtonClickHandler() {

@@ -9,6 +9,7 @@
 #include "core/model/Participant.h"
 #include "core/model/Study.h"
 #include "core/session/Session.h"
+#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/Resource.h"
 #include "core/sync/SyncManager.h"
@@ -110,6 +111,10 @@ QString Preloader::RestoreParticipant() {
     const auto participant = isDemo ? TaskConfig::DEMO_PARTICIPANT() : ParticipantUtils::Stored(pid);
     if (!participant || ParticipantUtils::IsLocked(ParticipantUtils::ComputeTimeLock(*participant)))
         return "ParticipantLogin";
+    // One whom this device may not hold, or who is being released, plays only after a lock: the login says
+    // so.
+    if (!isDemo && !Holds::MayPlayHere(pid))
+        return "ParticipantLogin";
     session->participantSession->SetCurrentParticipant(participant);
     return ParticipantUtils::NextSceneFor(*participant);
 }
@@ -128,11 +133,14 @@ void Preloader::LoginSyncAndGotoScene(const QString& nextScene) {
         sync->ResumeInterruptedReleases(
             {this, [=, this] {
                  if (pid.trimmed().isEmpty() || TaskConfig::IsDemoParticipant(pid))
-                     loadScene(nextScene);
-                 else if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid))
+                     return loadScene(nextScene);
+                 // Held here again, one whom the record kept from playing may go on.
+                 const bool isLetIn = session->participantSession->CurrentParticipant() != nullptr;
+                 const QString next = !isLetIn && Holds::MayPlayHere(pid) ? RestoreParticipant() : nextScene;
+                 if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid) || !Holds::MayPlayHere(pid))
                      loadScene("ParticipantLogin");
                  else
-                     RefreshStudyAndGotoScene(pid, nextScene);
+                     RefreshStudyAndGotoScene(pid, next);
              }});
     };
     syncApi->LogInSharedAccount({this, loggedIn});

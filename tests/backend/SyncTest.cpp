@@ -440,7 +440,9 @@ TEST_F(SyncTest, AResearcherPlacesAParticipantOnTheDeviceUntilLogout) {
     EXPECT_TRUE(SyncManager::IsParticipantOnDevice(other));
 }
 
-TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsGoButAnErrorStatusLeavesTheLockAlone) {
+// An answer that cannot be read proves nothing: a proxy answers 200 too, and a logout names no device, so it
+// would take the lock of whoever holds them. Such a lock stays, for a fetch here to take again.
+TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsNobodyGo) {
     const QString other = backend.pids[1];
     struct Case {
         const char* what;
@@ -451,10 +453,10 @@ TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsGoButAnErrorStatusLeavesTheLoc
     };
     const QString notRight = QString(NOT_RIGHT).mid(2);
     const Case cases[] = {
-        {"an empty answer", "", 200, "{}", "UnknownError", ""},
+        {"an empty answer", "", 200, "{}", "UnknownError", "labpc"},
         {"an answer without its participant", "", 200, R"({"study":{"sid":"sample.study"}})", "UnknownError",
-         ""},
-        {"a malformed answer", "", 200, "<html>", notRight, ""},
+         "labpc"},
+        {"a malformed answer", "", 200, "<html>", notRight, "labpc"},
         {"a refusal", "elsewhere", -1, {}, "ParticipantLockedToAnotherDevice", "elsewhere"},
         {"an error page", "", 502, "<html>", notRight, "labpc"},
         {"a dropped connection", "", 0, {}, "Connection closed", "labpc"},
@@ -473,7 +475,7 @@ TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsGoButAnErrorStatusLeavesTheLoc
         Advance(50ms);
         EXPECT_EQ(outcome, test.outcome);
         EXPECT_EQ(backend.ParticipantOf(other)["device"], Json(test.heldBy));
-        EXPECT_EQ(backend.CountCalls("/logout"), test.heldBy.isEmpty() ? 1 : 0);
+        EXPECT_EQ(backend.CountCalls("/logout"), 0);
         EXPECT_FALSE(SyncManager::ResourceExists(PARTICIPANT, other));
         EXPECT_FALSE(SyncManager::ResourceExists(PARTICIPANTPROGRESSRECORD, other));
     }

@@ -1,5 +1,6 @@
 #include "core/model/Study.h"
 #include "core/sync/EegResource.h"
+#include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
 #include "participant/common/ParticipantUtils.h"
 #include "tests/participant/ParticipantFixture.h"
@@ -60,17 +61,22 @@ TEST_F(AccountTest, ALoginThatTheDeviceCannotStoreLeavesTheParticipantFree) {
 
 // A status-200 answer that cannot be used: the backend logged them in, and so locked them here, but nothing
 // is stored. An error status leaves the lock alone, since the backend may hold them for another device.
-TEST_F(AccountTest, AnOnlineLoginWhoseAnswerCannotBeUsedLeavesTheParticipantFree) {
+// A status-200 body that is not the backend's proves nothing, and a logout names no device: sent now, it
+// would take the lock of whoever holds them. The lock that the backend may have made is this device's, which
+// a login here takes again.
+TEST_F(AccountTest, AnOnlineLoginWhoseAnswerCannotBeUsedLetsNobodyGo) {
     AddStudy({Group({"Middle Fish"})});
     EnterAndLogOutOffline();
     const QString other = backend.pids[0];
     for (const QByteArray body : {"{}", "<html>busy</html>"}) {
         backend.Heal();
+        backend.SetParticipant(other, {{"device", ""}});
         backend.AnswerAfter("/participants/login", 200, body);
         steps.LogIn(other, backend.password);
         app.Advance(1s);
         EXPECT_THAT(app.List("system", "*sample.study*"), testing::IsEmpty()) << body.toStdString();
-        EXPECT_EQ(backend.ParticipantOf(other)["device"], "") << body.toStdString();
+        EXPECT_EQ(backend.ParticipantOf(other)["device"], Json(LSLHelper::StreamName()))
+            << body.toStdString();
     }
     backend.Heal();
     backend.SetParticipant(other, {{"device", "tablet2"}});
@@ -78,7 +84,7 @@ TEST_F(AccountTest, AnOnlineLoginWhoseAnswerCannotBeUsedLeavesTheParticipantFree
     steps.LogIn(other, backend.password);
     app.Advance(1s);
     EXPECT_EQ(backend.ParticipantOf(other)["device"], "tablet2");
-    EXPECT_EQ(backend.CountCalls("/logout"), 2);
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
 }
 
 TEST_F(AccountTest, AnOnlineLoginInsideTheTimeLockTakesAwayOnlyWhatItBrought) {

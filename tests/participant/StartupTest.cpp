@@ -1,5 +1,5 @@
+#include "core/sync/Holds.h"
 #include "core/sync/SyncManager.h"
-#include "core/sync/UnfinishedReleases.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
 #include "participant/common/ParticipantUtils.h"
@@ -228,16 +228,17 @@ TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAg
     backend.SetParticipant(pid, {{"device", ""}});
     backend.SetProgress(
         pid, Json::array({{{"pid", pid.toStdString()}, {"task", "Relax"}}})); // a download would add it
-    UnfinishedReleases::Add(pid, 1);
+    Holds::BeginLetGo(pid, 1);
 
-    // Offline, or refused: it waits for the next start, and the start goes on as ever.
+    // Offline, or refused: it waits for the next start, and nobody plays here meanwhile: another device
+    // may take them once the backend has let go.
     for (const bool online : {false, true}) {
         app.device.online = online;
         backend.Fail("/participants/login");
         steps.StartApp();
-        EXPECT_EQ(app.Scene(), "AssessmentPortal");
+        EXPECT_EQ(app.Scene(), "ParticipantLogin") << online;
         EXPECT_EQ(backend.ParticipantOf(pid)["device"], "") << online;
-        EXPECT_EQ(UnfinishedReleases::All(), QStringList{pid}) << online;
+        EXPECT_FALSE(Holds::MayPlayHere(pid)) << online;
     }
 
     backend.Heal();
@@ -245,8 +246,10 @@ TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAg
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
     EXPECT_EQ(backend.ParticipantOf(pid)["device"], Json(LSLHelper::StreamName()));
     EXPECT_EQ(backend.FetchFrom("tablet2", pid), "ParticipantLockedToAnotherDevice");
-    EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty());
-    EXPECT_EQ(ResourceStore::ProgressOf(pid), played) << "the answer is not stored";
+    EXPECT_TRUE(Holds::MayPlayHere(pid));
+    const auto merged = ResourceStore::ProgressOf(pid);
+    EXPECT_EQ(merged.size(), played.size() + 1) << "the backend's block is merged, for the next upload";
+    EXPECT_TRUE(std::ranges::any_of(merged, [](const auto& item) { return item.task == "Relax"; }));
     EXPECT_EQ(backend.CountCalls("/logout"), 0);
 }
 
@@ -267,18 +270,22 @@ TEST_P(TakenElsewhere, AStartLeavesAParticipantWhomAnotherDeviceTookMeanwhileToI
     ASSERT_EQ(backend.FetchFrom("tablet2", pid), "");
     const Json theirs = Json::array({{{"pid", pid.toStdString()}, {"task", "Relax"}}});
     backend.SetProgress(pid, theirs);
-    UnfinishedReleases::Add(pid, sent);
-    UnfinishedReleases::Add("lab9@my.study", 0); // released, and deleted here, before the run ended
+    Holds::BeginLetGo(pid, sent);
+    Holds::BeginLetGo("lab9@my.study", 0); // released, and deleted here, before the run ended
 
     steps.StartApp();
     EXPECT_EQ(backend.ParticipantOf(pid)["device"], "tablet2");
     EXPECT_EQ(backend.ProgressOf(pid), theirs);
-    EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty());
+    EXPECT_EQ(Holds::All(), cameAfter ? QStringList{pid} : QStringList());
     EXPECT_EQ(backend.CountCalls("/logout"), 0);
     EXPECT_EQ(IsStored(ResourceStore::PARTICIPANT), cameAfter);
     EXPECT_EQ(IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD), cameAfter);
-    EXPECT_EQ(app.Get<SyncManager>()->TakeUntoldReleases().size(), cameAfter ? 1 : 0);
-    if (!cameAfter)
+    EXPECT_EQ(Holds::TakeUntold().size(), cameAfter ? 1 : 0);
+    EXPECT_EQ(app.Scene(), "ParticipantLogin");
+    if (cameAfter) { // and the next start too: the record says who holds them
+        steps.StartApp();
         EXPECT_EQ(app.Scene(), "ParticipantLogin");
+        EXPECT_EQ(Holds::Of(pid).state, Holds::State::HeldElsewhere);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(StartupTest, TakenElsewhere, testing::Bool());

@@ -3,9 +3,9 @@
 #include "core/model/ParticipantProgressBlockEndItem.h"
 #include "core/session/LocalParticipantSession.h"
 #include "core/session/Session.h"
+#include "core/sync/Holds.h"
 #include "core/sync/ResourceStore.h"
 #include "core/sync/SyncManager.h"
-#include "core/sync/UnfinishedReleases.h"
 #include "core/util/LSLHelper.h"
 #include "platform/controls/Controls.h"
 #include "platform/records/RecordJson.h"
@@ -301,7 +301,8 @@ TEST_F(ParticipantLists, AReleaseThatStopsShortLeavesTheParticipantLockedHereAnd
     app.Tap(researcher.InRow("Online", 0, "status/sync"));
     researcher.Settle();
     EXPECT_EQ(held(), thisDevice);
-    EXPECT_EQ(ResourceStore::ProgressOf(lab1).last(), block) << "the stored participant stays as they were";
+    ASSERT_EQ(ResourceStore::ProgressOf(lab1).size(), 1) << "the block played here stays";
+    EXPECT_EQ(ResourceStore::ProgressOf(lab1).last().completedAt, block.completedAt);
     EXPECT_EQ(Listed("Online"), QStringList({"lab2", "lab3"}));
     EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "ParticipantLockedToAnotherDevice");
 
@@ -319,12 +320,12 @@ TEST_F(ParticipantLists, AReleaseIsRecordedWhileTheBackendLetsGoOfTheParticipant
     backend.LogInParticipant(lab1, true);
     app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
     const Model::ParticipantProgressBlockEndItem block(lab1, "", "Breathe", 1, 1, 0, "2026-12-01T09:00:00Z");
-    QStringList recorded;
+    std::optional<Holds::State> recorded;
     bool addsBlock = false;
     const auto passOn = backend.Server().intercept;
     backend.Server().intercept = [&, passOn](const DevBackend::Request& request) {
         if (request.path.endsWith("/logout")) {
-            recorded = UnfinishedReleases::All();
+            recorded = Holds::Of(lab1).state;
             if (addsBlock)
                 ResourceStore::SerializeParticipantProgressBlockEndItem(lab1, block);
         }
@@ -333,22 +334,24 @@ TEST_F(ParticipantLists, AReleaseIsRecordedWhileTheBackendLetsGoOfTheParticipant
     Open();
 
     const std::tuple<const char*, bool, QString, bool> ways[] = {
-        {"called off", true, "", true},
+        {"called off", true, "", true}, // the logout went, so it is locked here again
         {"logout failed", false, "/logout", true},
         {"deleted", false, "", false},
     };
     for (const auto& [way, withBlock, failing, staysHere] : ways) {
         addsBlock = withBlock;
-        recorded.clear();
+        recorded.reset();
         backend.Heal();
         if (!failing.isEmpty())
             backend.Fail(failing);
         app.Advance(3s);
         Tap(lab1, "sync");
         app.Advance(3s);
-        EXPECT_EQ(recorded, QStringList{lab1}) << way;
+        EXPECT_EQ(recorded, Holds::State::BeingReleased) << way;
         EXPECT_EQ(ResourceStore::IsParticipantOnDevice(lab1), staysHere) << way;
-        EXPECT_THAT(UnfinishedReleases::All(), testing::IsEmpty()) << way;
+        EXPECT_EQ(Holds::All(), staysHere ? QStringList{lab1} : QStringList()) << way;
+        if (staysHere)
+            EXPECT_TRUE(Holds::MayPlayHere(lab1)) << way;
     }
     backend.Server().intercept = passOn;
 }
@@ -400,13 +403,13 @@ TEST_F(ParticipantLists, AResumeThatCannotLockTellsTheResearcher) {
     backend.LogInParticipant(lab1, true);
     app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
     backend.SetParticipant(lab1, {{"device", ""}});
-    UnfinishedReleases::Add(lab1, int(ResourceStore::ProgressOf(lab1).size()));
+    Holds::BeginLetGo(lab1, int(ResourceStore::ProgressOf(lab1).size()));
     backend.Answer("/participants/login", 0);
     bool ended = false;
     app.Get<SyncManager>()->ResumeInterruptedReleases({app.Get<SyncManager>(), [&] { ended = true; }});
     app.Advance(3s);
     EXPECT_TRUE(ended);
-    EXPECT_EQ(UnfinishedReleases::All(), QStringList{lab1}) << "the next start tries again";
+    EXPECT_EQ(Holds::Of(lab1).state, Holds::State::BeingReleased) << "the next start tries again";
     backend.Heal();
     Open();
     EXPECT_TRUE(Shows("ReleaseLeftUnlocked", {lab1}));

@@ -3,6 +3,7 @@
 #include "core/model/Participant.h"
 #include "core/model/ParticipantBio.h"
 #include "core/session/Session.h"
+#include "core/sync/Holds.h"
 #include "core/sync/SyncManager.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestApp.h"
@@ -86,6 +87,7 @@ TEST_F(SideMenu, LeadsAVisitorToTheLoginScreens) {
 TEST_F(SideMenu, LeadsAParticipantHomeByWayOfTheBiography) {
     const auto participant = std::make_shared<Model::Participant>();
     participant->pid = "lab1@my.study";
+    SyncManager::SerializeResource(PARTICIPANT, participant->pid, participant, true, false);
     Login().SetCurrentParticipant(participant);
     Open();
     EXPECT_EQ(app.TextOf("Current User"), "lab1@my.study");
@@ -99,16 +101,25 @@ TEST_F(SideMenu, LeadsAParticipantHomeByWayOfTheBiography) {
     SyncManager::SerializeResource(PARTICIPANTBIO, participant->pid, Model::ParticipantBio{}, true, false);
     EXPECT_EQ(Follow("Picture"), "AssessmentPortal");
 
-    // A researcher's release deletes what its upload sent, so nobody plays meanwhile.
-    SyncManager::ReleaseHold hold = app.Get<SyncManager>()->HoldForRelease(participant->pid);
-    for (const char* entry : {"Picture", "Settings"}) { // the settings lead on to the portal
-        Open();
-        app.Tap(entry);
-        app.Advance(400ms);
-        EXPECT_EQ(app.Scene(), "Test") << entry;
-        EXPECT_TRUE(app.IsShown("MenuError")) << entry;
+    // Only one whom this device holds plays here: a release deletes what its upload sent, and one whom the
+    // backend may have let go of, or another device holds, must be locked first.
+    const QString pid = participant->pid;
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"being released", [&] { Holds::BeginRelease(pid); }},
+        {"maybe free", [&] { Holds::Unanswered(pid); }},
+        {"held elsewhere", [&] { Holds::LockedElsewhere(pid, "tablet2"); }},
+    };
+    for (const auto& [state, enter] : states) {
+        enter();
+        for (const char* entry : {"Picture", "Settings"}) { // the settings lead on to the portal
+            Open();
+            app.Tap(entry);
+            app.Advance(400ms);
+            EXPECT_EQ(app.Scene(), "Test") << state << entry;
+            EXPECT_TRUE(app.IsShown("MenuError")) << state << entry;
+        }
+        Holds::Locked(pid, {});
     }
-    hold.reset();
     EXPECT_EQ(Follow("Settings"), "ParticipantSettings");
     EXPECT_EQ(Follow("Picture"), "AssessmentPortal");
 }

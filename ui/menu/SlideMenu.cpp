@@ -7,6 +7,7 @@
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/session/Session.h"
+#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/Clipboard.h"
@@ -16,6 +17,15 @@
 #include "ui/menu/FileBrowser.h"
 #include "ui/motion/Anim.h"
 #include "ui/toasts/Toast.h"
+
+namespace {
+
+/// Only one whom this device holds plays here. The demo participant is the same on every device.
+std::optional<QVException> WhyNotHere(const QString& pid) {
+    return TaskConfig::IsDemoParticipant(pid) ? std::nullopt : Holds::WhyNotHere(pid);
+}
+
+} // namespace
 
 constexpr double moveMagnitude = 300;
 constexpr double LONGEST_WAIT_FOR_LOGOUT = 10;
@@ -100,8 +110,9 @@ void SlideMenu::Render() {
 
 void SlideMenu::OpenSettings() {
     const auto& current = session->participantSession->CurrentParticipant();
-    if (current && sync->IsBeingReleased(current->pid)) // the settings lead on to the portal
-        return ShowError(QVException("ParticipantBeingReleased"));
+    if (const auto why =
+            current ? WhyNotHere(current->pid) : std::nullopt) // the settings lead on to the portal
+        return ShowError(*why);
     scene->LoadScene("ParticipantSettings");
 }
 
@@ -111,8 +122,8 @@ void SlideMenu::LoginOrShowAssessmentPortal() {
         scene->LoadScene("ParticipantLogin");
         return;
     }
-    if (sync->IsBeingReleased(current->pid))
-        return ShowError(QVException("ParticipantBeingReleased"));
+    if (const auto why = WhyNotHere(current->pid))
+        return ShowError(*why);
     session->participantSession->sessionTracker = nullptr;
     const bool hasBio =
         current->hasBio || SyncManager::ResourceExists(SyncManager::PARTICIPANTBIO, current->pid);
@@ -178,23 +189,29 @@ void SlideMenu::DidUpload(const QString& pid) {
     }
     syncProgress->SetAnimateProgress(false);
     ShowProgress(100, 100);
+    // The data are safe, so a refusal of the logout changes nothing. It is asked for while the device still
+    // holds them: `Holds` notes it at once, before their files go.
+    const auto stays = std::make_shared<bool>(false);
+    const auto leave = [this, stays] {
+        if (*stays)
+            return;
+        scene->LoadScene("ParticipantLogin");
+        Dismiss();
+    };
+    InputShield::Raise(Find("Fade"));
+    Invoke(LONGEST_WAIT_FOR_LOGOUT, leave); // a call has no time-out, and the screen takes no input now
+    sync->LetGo(pid, {this, [leave](const Failure&) { leave(); }});
     const auto letGo = [&] {
         session->participantSession->LogoutCurrentParticipant(true);
         SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);
         SyncManager::DeleteResource(SyncManager::PARTICIPANTPROGRESSRECORD, pid);
     };
     if (const Failure error = TryLocalData(letGo)) {
+        *stays = true;
         isLoggingOut = false;
+        InputShield::Lower(Find("Fade"));
         return ShowError(*error);
     }
-    // The data are safe and the device has let go, so a refusal changes nothing.
-    const auto leave = [this] {
-        scene->LoadScene("ParticipantLogin");
-        Dismiss();
-    };
-    InputShield::Raise(Find("Fade"));
-    Invoke(LONGEST_WAIT_FOR_LOGOUT, leave); // a call has no time-out, and the screen takes no input now
-    sync->LogoutParticipant(pid, {this, [leave](const Failure&) { leave(); }});
 }
 
 void SlideMenu::ShowProgress(double file, double fileList) {

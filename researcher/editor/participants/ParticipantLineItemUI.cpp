@@ -2,6 +2,7 @@
 
 #include "core/base/ComponentExtensions.h"
 #include "core/base/ExtensionMethods.h"
+#include "core/sync/Holds.h"
 #include "core/util/LSLHelper.h"
 #include "researcher/editor/parts/EditorHelpers.h"
 
@@ -29,11 +30,29 @@ void ParticipantLineItemUI::SetupComponents() {
         isOnDevice || participant->device.isEmpty() || participant->device == LSLHelper::StreamName();
     SetActive(SyncProgress->Item(), canSync);
     SetActive(device, !canSync);
+    if (isOnDevice)
+        RenderHold();
 
     FamilyProgress = ComponentAt<MicroOpProgressSpinner>(this, "status/family");
     FamilyProgress->OnClick({this, &ParticipantLineItemUI::ToggleFamily});
     if (participant->family != -1 && !participant->relationship.isEmpty())
         RenderFamily();
+}
+
+void ParticipantLineItemUI::RenderHold() {
+    using enum Holds::State;
+    const Holds::Hold hold = Holds::Of(participant->pid);
+    const Label label(Child("hold"));
+    switch (hold.state) {
+    case HeldHere: return label.SetKey("Participants.HeldHere");
+    case Releasing:
+    case BeingReleased: return label.SetKey("Participants.BeingReleased");
+    case MaybeFree:
+    case Free: return label.SetKey("Participants.MayBeFree");
+    case HeldElsewhere:
+        label.SetArguments({hold.device});
+        return label.SetKey(hold.device.isEmpty() ? "Participants.HeldElsewhere" : "Participants.HeldBy");
+    }
 }
 
 // Most participants have no family, and their rows are the quicker for having no fields.

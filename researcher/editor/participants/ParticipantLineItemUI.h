@@ -30,6 +30,8 @@ public:
 
 private:
     void SetupComponents() override;
+    /// On a row of this device: what the server last said of this device's hold on them.
+    void RenderHold();
     void BuildFamilyFields();
     void RenderFamily();
     void ToggleFamily();

@@ -15,16 +15,30 @@ Item {
     width: parent.width
     implicitHeight: status.y + status.height + Theme.spaceXs
 
-    BodyText {
-        objectName: "user"
+    Column {
         x: Theme.spaceM
         y: Theme.spaceXs
         width: view.width - x - (view.wide ? status.width : x)
         height: view.wide ? Theme.touch : Theme.spaceXxl
-        font.weight: Font.Medium
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
+
+        BodyText {
+            objectName: "user"
+            width: parent.width
+            height: hold.visible ? parent.height - hold.height : parent.height
+            font.weight: Font.Medium
+            verticalAlignment: hold.visible ? Text.AlignBottom : Text.AlignVCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        // What the server last said of this device's hold on them: set from C++ on rows of this device.
+        CaptionText {
+            id: hold
+            objectName: "hold"
+            width: parent.width
+            visible: text !== ""
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
     }
     Column {
         id: status

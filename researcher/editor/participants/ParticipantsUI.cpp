@@ -3,6 +3,7 @@
 #include "core/api/APIDelegate.h"
 #include "core/api/Participants.h"
 #include "core/model/Participant.h"
+#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/Persistence.h"
@@ -73,7 +74,7 @@ void ParticipantsUI::SetContext(const StudyUIContext& value) {
     context.ShowContentIfSaved(this);
     AssignContext();
     // A release that stopped short while the editor was closed has told nobody yet.
-    for (const QVException& untold : context.sync->TakeUntoldReleases())
+    for (const QVException& untold : Holds::TakeUntold())
         context.Report(untold);
 }
 
