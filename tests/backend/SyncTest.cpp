@@ -457,6 +457,7 @@ TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsNobodyGo) {
         {"an answer without its participant", "", 200, R"({"study":{"sid":"sample.study"}})", "UnknownError",
          "labpc"},
         {"a malformed answer", "", 200, "<html>", notRight, "labpc"},
+        {"a portal's page while another holds them", "elsewhere", 200, "<html>", notRight, "elsewhere"},
         {"a refusal", "elsewhere", -1, {}, "ParticipantLockedToAnotherDevice", "elsewhere"},
         {"an error page", "", 502, "<html>", notRight, "labpc"},
         {"a dropped connection", "", 0, {}, "Connection closed", "labpc"},

@@ -78,12 +78,15 @@ TEST_F(AccountTest, AnOnlineLoginWhoseAnswerCannotBeUsedLetsNobodyGo) {
         EXPECT_EQ(backend.ParticipantOf(other)["device"], Json(LSLHelper::StreamName()))
             << body.toStdString();
     }
-    backend.Heal();
+    // A portal's page while another device holds them: a logout now would take that device's lock.
     backend.SetParticipant(other, {{"device", "tablet2"}});
-    backend.Answer("/participants/login", 502, "<html>bad gateway</html>");
-    steps.LogIn(other, backend.password);
-    app.Advance(1s);
-    EXPECT_EQ(backend.ParticipantOf(other)["device"], "tablet2");
+    for (const int status : {200, 502}) {
+        backend.Heal();
+        backend.Answer("/participants/login", status, "<html>sign in to the network</html>");
+        steps.LogIn(other, backend.password);
+        app.Advance(1s);
+        EXPECT_EQ(backend.ParticipantOf(other)["device"], "tablet2") << status;
+    }
     EXPECT_EQ(backend.CountCalls("/logout"), 0);
 }
 

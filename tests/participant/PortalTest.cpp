@@ -1,5 +1,6 @@
 #include "core/catalogue/TaskRegistry.h"
 #include "core/progress/TaskProgressTracker.h"
+#include "core/util/LSLHelper.h"
 #include "tests/participant/ParticipantFixture.h"
 #include "tests/support/FullDisk.h"
 #include "ui/tiles/GameIcon.h"
@@ -171,6 +172,10 @@ TEST_F(PortalTest, TheFinalSessionLeavesTheDeviceOnlyAfterACompleteUpload) {
     EXPECT_TRUE(app.ShowsText("log in once more"));
     EXPECT_EQ(LocalParticipantSession::LoggedInPid(), "");
     EXPECT_TRUE(IsStored(ResourceStore::PARTICIPANT) && IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD));
+    // The final session is on this device alone, so the backend holds them for it still.
+    EXPECT_EQ(backend.CountCalls("/logout"), 0);
+    EXPECT_EQ(backend.ParticipantOf(pid)["device"], Json(LSLHelper::StreamName()));
+    EXPECT_EQ(backend.FetchFrom("tablet2", pid), "ParticipantLockedToAnotherDevice");
     steps.LeaveSession();
 
     backend.Heal();
@@ -185,6 +190,8 @@ TEST_F(PortalTest, TheFinalSessionLeavesTheDeviceOnlyAfterACompleteUpload) {
     EXPECT_EQ(backend.Files(pid).size(), 5);
     EXPECT_FALSE(app.IsShown("UploadError"));
     EXPECT_FALSE(IsStored(ResourceStore::PARTICIPANT) || IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD));
+    EXPECT_EQ(backend.CountCalls("/logout"), 1);
+    EXPECT_EQ(backend.ProgressOf(pid).size(), 1);
 
     app.device.Become("second-device");
     Enter(); // the backend has let go of the first

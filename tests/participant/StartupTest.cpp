@@ -282,10 +282,15 @@ TEST_P(TakenElsewhere, AStartLeavesAParticipantWhomAnotherDeviceTookMeanwhileToI
     EXPECT_EQ(IsStored(ResourceStore::PARTICIPANTPROGRESSRECORD), cameAfter);
     EXPECT_EQ(Holds::TakeUntold().size(), cameAfter ? 1 : 0);
     EXPECT_EQ(app.Scene(), "ParticipantLogin");
-    if (cameAfter) { // and the next start too: the record says who holds them
+    if (cameAfter) { // nor at the next start, nor by a login: the record says who holds them
         steps.StartApp();
         EXPECT_EQ(app.Scene(), "ParticipantLogin");
+        steps.LogIn(pid, backend.password);
+        EXPECT_EQ(app.Scene(), "ParticipantLogin");
+        EXPECT_EQ(Handle(Find("ResponseError")).Get("key").toString(), "HeldOnAnotherDevice");
         EXPECT_EQ(Holds::Of(pid).state, Holds::State::HeldElsewhere);
+        EXPECT_EQ(backend.ProgressOf(pid), theirs);
+        EXPECT_EQ(backend.ParticipantOf(pid)["device"], "tablet2");
     }
 }
 INSTANTIATE_TEST_SUITE_P(StartupTest, TakenElsewhere, testing::Bool());

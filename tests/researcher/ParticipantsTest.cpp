@@ -11,6 +11,7 @@
 #include "platform/records/RecordJson.h"
 #include "tests/researcher/EditorTest.h"
 #include "tools/devbackend/Backend.h"
+#include "tools/devbackend/Documents.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 #include "ui/progress/QVActionButton.h"
 
@@ -540,4 +541,71 @@ TEST_F(ParticipantLists, ExportsUseTheDeviceWhenOffline) {
     researcher.ExportBiographies();
     EXPECT_TRUE(Shows("You are currently offline."));
     EXPECT_EQ(app.Get<QVActionButton>("DownloadParticipantBiosLink")->State(), ProgressState::FAILED);
+}
+
+// Another device took them, played, uploaded and let go, while this device kept a block of its own. Every
+// lock brings the backend's blocks in before anything is sent: a fetch of one stored here, and a release.
+TEST_F(ParticipantLists, ALockMergesWhatAnotherDeviceUploadedBeforeAnythingIsSent) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    const Model::ParticipantProgressBlockEndItem mine(lab1, "", "Breathe", 1, 1, 0, "2026-12-01T09:00:00Z"),
+        theirs(lab1, "", "Relax", 1, 1, 0, "2026-12-02T09:00:00Z");
+    ResourceStore::SerializeParticipantProgressBlockEndItem(lab1, mine);
+    backend.SetParticipant(lab1, {{"device", ""}});
+    ASSERT_EQ(backend.FetchFrom("tablet2", lab1), "");
+    backend.SetProgress(lab1, Json::array({Records::ToJson(theirs)}));
+    backend.SetParticipant(lab1, {{"device", ""}}); // tablet2 lets go
+    const auto tasksOnTheBackend = [&] {
+        QStringList tasks;
+        for (const Json& item : backend.ProgressOf(lab1))
+            tasks << DevBackend::Text(item, "task");
+        return tasks;
+    };
+
+    Open();
+    ASSERT_EQ(Listed("Online"), QStringList({"lab1", "lab2", "lab3"}));
+    app.Tap(researcher.InRow("Online", 0, "status/sync"));
+    researcher.Settle();
+    EXPECT_EQ(backend.ParticipantOf(lab1)["device"], Json(LSLHelper::StreamName()));
+    EXPECT_EQ(ResourceStore::ProgressOf(lab1).size(), 2) << "the fetch merged the backend's block";
+
+    Tap(lab1, "sync");
+    app.Advance(3s);
+    EXPECT_EQ(tasksOnTheBackend(), QStringList({"Breathe", "Relax"}));
+    EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "");
+    EXPECT_EQ(tasksOnTheBackend(), QStringList({"Breathe", "Relax"}));
+}
+
+// A release with the editor closed whose logout answer is lost and whose lock again fails: the researcher is
+// told when the editor next opens, after a restart too, and the row says that the device may not hold them.
+TEST_F(ParticipantLists, WhatAReleaseMustTellOutlivesARestart) {
+    backend.LogInParticipant(lab1, true);
+    app.Get<LocalParticipantSession>()->SetCurrentParticipant(nullptr);
+    Open();
+    backend.AnswerAfter("/logout", 0);
+    const auto passOn = backend.Server().intercept;
+    backend.Server().intercept = [&, passOn](const DevBackend::Request& request) {
+        if (request.path.endsWith("/logout"))
+            backend.Fail("downloadToDevice"); // the lock before the upload has gone through
+        return passOn(request);
+    };
+    app.Tap(researcher.ControlOf(lab1, "sync"));
+    app.Open("ResearcherPortal");
+    app.Advance(5s);
+    backend.Server().intercept = passOn;
+    backend.Heal();
+    ASSERT_EQ(backend.ParticipantOf(lab1)["device"], "");
+
+    app.Restart();
+    backend.LogInAccounts();
+    Open();
+    EXPECT_TRUE(Shows("ReleaseLeftUnlocked", {lab1}));
+    EXPECT_EQ(Listed("On Device"), QStringList{"lab1"});
+    EXPECT_EQ(Label(researcher.InRow("On Device", 0, "hold")).Key(), "Participants.MayBeFree");
+    app.Screenshot("editor-may-be-free");
+    app.Tap(researcher.InRow("Online", 0, "status/sync"));
+    researcher.Settle();
+    EXPECT_EQ(backend.FetchFrom("tablet2", lab1), "ParticipantLockedToAnotherDevice");
+    EXPECT_EQ(Label(researcher.InRow("On Device", 0, "hold")).Key(), "Participants.HeldHere");
 }
