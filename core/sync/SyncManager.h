@@ -81,6 +81,11 @@ public:
     /// again. Needs only the sync login; `onComplete` runs once every answer has come.
     void ResumeInterruptedReleases(const Callback<>& onComplete);
 
+    /// Why the participant may not play on this device now; nothing when they may. Held here, they may,
+    /// offline too; while this run releases them nobody may; one whom the backend may have let go of, or
+    /// another device holds, must be locked first.
+    std::optional<QVException> WhyNotHere(const QString& pid);
+
     /// Nothing of the participant's has come to the device since an upload sent `sent`: the log is the same,
     /// and no biography or data file is left. Only then may a release delete what it sent.
     static bool HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent);

@@ -39,6 +39,17 @@ void SyncManager::ReleaseParticipant(const QString& pid, OnProgress onProgress, 
     StartRoutine(Release(pid, std::move(onProgress), listener, std::move(onComplete)));
 }
 
+std::optional<QVException> SyncManager::WhyNotHere(const QString& pid) {
+    if (!releasing.contains(pid.toLower())) {
+        const Holds::State state = Holds::Of(pid).state;
+        if (state == Holds::State::Releasing)
+            Holds::LetGoRefused(pid); // a release that a run cut short before its logout: still held here
+        else if (state == Holds::State::BeingReleased)
+            return QVException("NeedsLockHere", {pid}); // a run cut short may have sent the logout
+    }
+    return Holds::WhyNotHere(pid);
+}
+
 Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                              std::function<void(const Failure&)> onComplete) {
     const QString key = pid.toLower();

@@ -210,7 +210,7 @@ void ParticipantLogin::DidLoginOnline(const Record& participant,
 void ParticipantLogin::Admit(const Record& participant) {
     const QString pid = participant->pid;
     if (!TaskConfig::IsDemoParticipant(pid)) {
-        if (const auto why = Holds::WhyNotHere(pid)) {
+        if (const auto why = sync->WhyNotHere(pid)) {
             // Another device may hold them, or the backend may have let go: a lock first, which merges what
             // the backend holds. A release under way deletes their files when it ends.
             if (why->message == "ParticipantBeingReleased" || !NetworkUtility::IsUserOnline())
@@ -229,7 +229,7 @@ void ParticipantLogin::LockAndAdmit(const Record& participant) {
         submit->SetState(ProgressState::NORMAL);
         if (error)
             return ShowWhyNotHere(*error, pid);
-        if (const auto why = Holds::WhyNotHere(pid))
+        if (const auto why = sync->WhyNotHere(pid))
             return ShowWhyNotHere(*why, pid);
         Admit(stored ? stored : participant);
     };

@@ -9,7 +9,6 @@
 #include "core/model/Participant.h"
 #include "core/model/Study.h"
 #include "core/session/Session.h"
-#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/Resource.h"
 #include "core/sync/SyncManager.h"
@@ -113,7 +112,7 @@ QString Preloader::RestoreParticipant() {
         return "ParticipantLogin";
     // One whom this device may not hold, or who is being released, plays only after a lock: the login says
     // so.
-    if (!isDemo && !Holds::MayPlayHere(pid))
+    if (!isDemo && sync->WhyNotHere(pid))
         return "ParticipantLogin";
     session->participantSession->SetCurrentParticipant(participant);
     return ParticipantUtils::NextSceneFor(*participant);
@@ -136,8 +135,8 @@ void Preloader::LoginSyncAndGotoScene(const QString& nextScene) {
                      return loadScene(nextScene);
                  // Held here again, one whom the record kept from playing may go on.
                  const bool isLetIn = session->participantSession->CurrentParticipant() != nullptr;
-                 const QString next = !isLetIn && Holds::MayPlayHere(pid) ? RestoreParticipant() : nextScene;
-                 if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid) || !Holds::MayPlayHere(pid))
+                 const QString next = !isLetIn && !sync->WhyNotHere(pid) ? RestoreParticipant() : nextScene;
+                 if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid) || sync->WhyNotHere(pid))
                      loadScene("ParticipantLogin");
                  else
                      RefreshStudyAndGotoScene(pid, next);

@@ -101,11 +101,11 @@ TEST_F(SideMenu, LeadsAParticipantHomeByWayOfTheBiography) {
     SyncManager::SerializeResource(PARTICIPANTBIO, participant->pid, Model::ParticipantBio{}, true, false);
     EXPECT_EQ(Follow("Picture"), "AssessmentPortal");
 
-    // Only one whom this device holds plays here: a release deletes what its upload sent, and one whom the
-    // backend may have let go of, or another device holds, must be locked first.
+    // Only one whom this device holds plays here: one whose logout may have gone, whom the backend may have
+    // let go of, or whom another device holds, must be locked first.
     const QString pid = participant->pid;
     const std::pair<const char*, std::function<void()>> states[] = {
-        {"being released", [&] { Holds::BeginRelease(pid); }},
+        {"being let go", [&] { Holds::BeginLetGo(pid); }},
         {"maybe free", [&] { Holds::Unanswered(pid); }},
         {"held elsewhere", [&] { Holds::LockedElsewhere(pid, "tablet2"); }},
     };

@@ -7,7 +7,6 @@
 #include "core/catalogue/TaskConfig.h"
 #include "core/model/Participant.h"
 #include "core/session/Session.h"
-#include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/Clipboard.h"
@@ -17,15 +16,6 @@
 #include "ui/menu/FileBrowser.h"
 #include "ui/motion/Anim.h"
 #include "ui/toasts/Toast.h"
-
-namespace {
-
-/// Only one whom this device holds plays here. The demo participant is the same on every device.
-std::optional<QVException> WhyNotHere(const QString& pid) {
-    return TaskConfig::IsDemoParticipant(pid) ? std::nullopt : Holds::WhyNotHere(pid);
-}
-
-} // namespace
 
 constexpr double moveMagnitude = 300;
 constexpr double LONGEST_WAIT_FOR_LOGOUT = 10;
@@ -106,6 +96,11 @@ void SlideMenu::Render() {
         currentUser.SetKey("SlideMenuParticipantLogin");
     SetActive(actionsPanel, current != nullptr);
     SetActive(loginSignupPanel, current == nullptr);
+}
+
+std::optional<QVException> SlideMenu::WhyNotHere(const QString& pid) const {
+    // The demo participant is the same on every device.
+    return TaskConfig::IsDemoParticipant(pid) ? std::nullopt : sync->WhyNotHere(pid);
 }
 
 void SlideMenu::OpenSettings() {

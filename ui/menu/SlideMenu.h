@@ -47,6 +47,8 @@ protected:
 private:
     void BindButtons();
     void OpenDataFolder();
+    /// Only one whom this device holds plays here.
+    std::optional<QVException> WhyNotHere(const QString& pid) const;
     void OpenSettings();
     /// Uploads the participant's data first, where that is possible and wanted.
     void Logout();
