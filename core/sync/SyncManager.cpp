@@ -47,7 +47,7 @@ void RequireOwnAddresses(const QStringList& names, const QStringList& urls) {
             throw IncompleteAnswer(
                 Format("The upload address of {0} is also that of {1}", names[i], names[earlier]));
         destinations << destination;
-        const QString named = QUrl::fromPercentEncoding(SyncManager::FileNameOf(urls[i]).toUtf8());
+        const QString named = SyncManager::FileNameOf(urls[i]);
         if (named == names[i])
             continue;
         for (int j = 0; j < names.size(); ++j) {
@@ -151,7 +151,7 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     QStringList paths, names;
     for (const QFileInfo& file : DataFilesOf(pid)) {
         paths << file.filePath();
-        names << file.fileName().remove(' ');
+        names << LSLHelper::SentNameOf(pid, file.fileName(), file.lastModified());
     }
 
     const auto saved = [this, context, paths, names](Failure error, const Json& answer) {

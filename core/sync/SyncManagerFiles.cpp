@@ -18,14 +18,13 @@ void ReportFailedFile(const SyncManager::Context& context, int filesDone, const 
 }
 
 bool StaysInFolder(const QString& name) {
-    const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
-    return !name.isEmpty() && Files::IsSafeName(decoded) && !name.contains(':'); // "C:x" is a path on Windows
+    return !name.isEmpty() && Files::IsSafeName(name) && !name.contains(':'); // "C:x" is a path on Windows
 }
 
 } // namespace
 
 QString SyncManager::FileNameOf(const QString& url) {
-    return url.section('#', 0, 0).section('?', 0, 0).section('/', -1);
+    return QUrl::fromPercentEncoding(url.section('#', 0, 0).section('?', 0, 0).section('/', -1).toUtf8());
 }
 
 void SyncManager::InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
@@ -67,8 +66,7 @@ Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList
     }
     Failure outcome;
     if (!left.isEmpty()) {
-        const QString first = QUrl::fromPercentEncoding(FileNameOf(left[0]).toUtf8()); // shown as plain text
-        outcome = QVException("DownloadLeftFiles", {QString::number(left.size()), first});
+        outcome = QVException("DownloadLeftFiles", {QString::number(left.size()), FileNameOf(left[0])});
     } else if (*kept) {
         outcome = QVException("DownloadKeptChangedFiles", {QString::number(*kept)});
     }
