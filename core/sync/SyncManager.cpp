@@ -8,6 +8,7 @@
 #include "core/model/ParticipantProgressRecord.h"
 #include "core/model/ParticipantUpdate.h"
 #include "core/session/LocalParticipantSession.h"
+#include "core/session/LockStarts.h"
 #include "core/sync/LocalData.h"
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
@@ -109,9 +110,9 @@ void SyncManager::UploadParticipantForRelease(const QString& pid, OnProgress onP
     };
     const auto updated = [=, this](const Failure& error, const Json&) {
         if (error)
-            context.onComplete(0, error);
-        else
-            RestoreProgress(pid, {this, restored}); // what is sent replaces the backend's progress
+            return context.onComplete(0, error);
+        LockStarts::ForgetOnceSent(pid, update->lastLogoutTime); // the backend has the corrected stamp
+        RestoreProgress(pid, {this, restored}); // what is sent replaces the backend's progress
     };
     papi->UpdateItem(update->pid, Records::ToJson(*update), {this, updated});
 }
