@@ -11,8 +11,7 @@ QString EegResource::Path() {
 }
 
 void EegResource::WriteEegFileFor(const QString& pid) {
-    const QString recording =
-        Persistence::FilePath(Persistence::USER_DIR, LSLHelper::PrefixFor(pid) + ".xdf");
+    const QString recording = Persistence::FilePath(Persistence::USER_DIR, LSLHelper::RecordingFileName(pid));
     Files::Replace(
         Path(), Format("[General]\nStorageLocation={0}\nRequiredStreams=@Invalid()\n", recording).toUtf8());
 }

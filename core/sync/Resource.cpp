@@ -6,6 +6,7 @@
 #include <QDir>
 
 void Resource::CreateDataDirectoriesIfNecessary() {
+    Files::RequireWritableFolder(Persistence::DirPath({})); // private too, when an older version made it
     Files::RequireWritableFolder(Persistence::DirPath(Persistence::USER_DIR));
     Files::RequireWritableFolder(Persistence::DirPath(Persistence::SYSTEM_DIR));
 }

@@ -8,6 +8,7 @@
 #include "core/model/ParticipantProgressRecord.h"
 #include "core/model/ParticipantUpdate.h"
 #include "core/session/LocalParticipantSession.h"
+#include "core/session/LockStarts.h"
 #include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
 #include "core/util/LSLHelper.h"
@@ -48,7 +49,7 @@ void RequireOwnAddresses(const QStringList& names, const QStringList& urls) {
             throw IncompleteAnswer(
                 Format("The upload address of {0} is also that of {1}", names[i], names[earlier]));
         destinations << destination;
-        const QString named = QUrl::fromPercentEncoding(SyncManager::FileNameOf(urls[i]).toUtf8());
+        const QString named = SyncManager::FileNameOf(urls[i]);
         if (named == names[i])
             continue;
         for (int j = 0; j < names.size(); ++j) {
@@ -121,9 +122,9 @@ void SyncManager::UploadParticipantForRelease(const QString& pid, OnProgress onP
     };
     const auto updated = [=, this](const Failure& error, const Json&) {
         if (error)
-            context.onComplete(0, error);
-        else
-            RestoreProgress(pid, {this, restored}); // what is sent replaces the backend's progress
+            return context.onComplete(0, error);
+        LockStarts::ForgetOnceSent(pid, update->lastLogoutTime); // the backend has the corrected stamp
+        RestoreProgress(pid, {this, restored}); // what is sent replaces the backend's progress
     };
     papi->UpdateItem(update->pid, Records::ToJson(*update), {this, updated});
 }
@@ -167,7 +168,7 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     QStringList paths, names;
     for (const QFileInfo& file : DataFilesOf(pid)) {
         paths << file.filePath();
-        names << file.fileName().remove(' ');
+        names << LSLHelper::SentNameOf(pid, file.fileName(), file.lastModified());
     }
 
     const auto saved = [this, context, paths, names](Failure error, const Json& answer) {

@@ -89,7 +89,8 @@ public:
     /// Nothing of the participant's has come to the device since an upload sent `sent`: the log is the same,
     /// and no biography or data file is left. Only then may a release delete what it sent.
     static bool HoldsOnlyWhatWasSent(const QString& pid, const Model::BlockEndItems& sent);
-    /// The name that a signed address gives its file: the last path segment, up to "?" or "#", still encoded.
+    /// The name that a signed address gives its file: the last path segment, up to "?" or "#", decoded.
+    /// Uploads and downloads read it alike.
     static QString FileNameOf(const QString& url);
 
     /// The current participant if that is their id, else the stored one, else null.

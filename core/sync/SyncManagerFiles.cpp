@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -18,14 +19,28 @@ void ReportFailedFile(const SyncManager::Context& context, int filesDone, const 
 }
 
 bool StaysInFolder(const QString& name) {
-    const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
-    return !name.isEmpty() && Files::IsSafeName(decoded) && !name.contains(':'); // "C:x" is a path on Windows
+    return !name.isEmpty() && Files::IsSafeName(name) && !name.contains(':'); // "C:x" is a path on Windows
+}
+
+/// Compared a piece at a time, since a recording may be larger than the memory that can be spared.
+bool HaveSameBytes(const QString& one, const QString& other) {
+    QFile a(one), b(other);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        throw Error(Format("{0}: {1}{2}", one, a.errorString(), b.errorString()));
+    if (a.size() != b.size())
+        return false;
+    constexpr qint64 PIECE = 1024 * 1024;
+    while (!a.atEnd()) {
+        if (a.read(PIECE) != b.read(PIECE))
+            return false;
+    }
+    return a.error() == QFile::NoError && b.error() == QFile::NoError;
 }
 
 } // namespace
 
 QString SyncManager::FileNameOf(const QString& url) {
-    return url.section('#', 0, 0).section('?', 0, 0).section('/', -1);
+    return QUrl::fromPercentEncoding(url.section('#', 0, 0).section('?', 0, 0).section('/', -1).toUtf8());
 }
 
 void SyncManager::InvokeParticipantS3Uploads(const Context& context, const QStringList& paths,
@@ -67,8 +82,7 @@ Routine SyncManager::DownloadParticipantFilesFromS3(Context context, QStringList
     }
     Failure outcome;
     if (!left.isEmpty()) {
-        const QString first = QUrl::fromPercentEncoding(FileNameOf(left[0]).toUtf8()); // shown as plain text
-        outcome = QVException("DownloadLeftFiles", {QString::number(left.size()), first});
+        outcome = QVException("DownloadLeftFiles", {QString::number(left.size()), FileNameOf(left[0])});
     } else if (*kept) {
         outcome = QVException("DownloadKeptChangedFiles", {QString::number(*kept)});
     }
@@ -96,18 +110,27 @@ RoutineOf<Failure> SyncManager::UploadFile(Context context, QString path, QStrin
 
 RoutineOf<Failure> SyncManager::DownloadFile(Context context, QString url, std::shared_ptr<int> kept) {
     const QString name = FileNameOf(url);
+    // The file arrives beside its place, under a name that no upload takes, and takes its place only whole.
+    QString path, arriving;
+    if (const Failure unusable = TryLocalData([&] {
+            path = Persistence::FilePath(Persistence::USER_DIR, name);
+            arriving = Persistence::FilePath(Persistence::USER_DIR, '.' + name + ".download");
+            Files::MakeFolder(Persistence::DirPath(Persistence::USER_DIR));
+        }))
+        co_return unusable;
     // As given: a signed address is used as the backend signed it. A dropped fetch is not sent again.
-    const HttpRequest request{.method = HttpRequest::Method::Get, .url = url, .asGiven = true};
+    const HttpRequest request{
+        .method = HttpRequest::Method::Get, .url = url, .asGiven = true, .saveTo = arriving};
     const HttpResponse response = co_await Transfer(context, name, request, S3OpDirection::Download);
     if (!response.error.isEmpty())
         co_return QVException(response.error);
     co_return TryLocalData([&] {
-        const QString path = Persistence::FilePath(Persistence::USER_DIR, name);
+        auto cleanUp = qScopeGuard([&] { QFile::remove(arriving); });
         if (!Persistence::Exists(path))
-            return Persistence::WriteFile(path, response.body);
+            return Files::Move(arriving, path);
         // Rows written after the upload are not on the backend yet, and the next upload sends them. A copy
         // beside it would be uploaded as one more file.
-        if (Files::Read(path) != response.body) {
+        if (!HaveSameBytes(path, arriving)) {
             Log::Warning("{0} differs from the backend's copy and stays as it is.", name);
             ++*kept;
         }

@@ -2,20 +2,21 @@
 
 #include "platform/base/Json.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Files.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
 constexpr char ORDER_KEY[] = "luckyDoorSeriesBlockOrder";
 
 void WriteDefaults(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    const auto text = QByteArray::fromStdString(Json{{ORDER_KEY, Json::array()}}.dump(4));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        Log::Warning("{0} could not be written: {1}", path, file.errorString());
+    try {
+        Files::MakeFolder(QFileInfo(path).path());
+        Files::Replace(path, QByteArray::fromStdString(Json{{ORDER_KEY, Json::array()}}.dump(4)));
+    } catch (const Error& error) {
+        Log::Warning("{0} could not be written: {1}", path, error.what());
+    }
 }
 
 } // namespace

@@ -100,6 +100,17 @@ QString Line(const QStringList& names, auto valueOf) {
     return cells.join(',') + NewLine();
 }
 
+/// A spreadsheet runs a cell that begins with one of these as a formula, even from a CSV file; the standard
+/// safe form puts a "'" before it. A number such as -1 stays as it is.
+QString NeutralisedFormula(QString text) {
+    static const QRegularExpression formula("^[=+\\-@\t\r]");
+    if (!text.contains(formula))
+        return text;
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    return isNumber ? text : '\'' + text;
+}
+
 } // namespace
 
 QString NewLine() {
@@ -188,7 +199,7 @@ QList<Row> Parse(const QString& data) {
 QString QuoteIfRequired(const Value& value) {
     // Readers that drop the blank after a comma drop a cell's own outer blanks too, unless it is quoted.
     static const QRegularExpression special("[\",\r\n]|^\\s|\\s$");
-    QString text = TextOf(value);
+    QString text = NeutralisedFormula(TextOf(value));
     return text.contains(special) ? '"' + text.replace('"', "\"\"") + '"' : text;
 }
 

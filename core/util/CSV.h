@@ -39,7 +39,7 @@ QList<QMap<QString, QString>> ParseIntoRowsOfStrings(const QString& data,
 QList<Row> Parse(const QString& data);
 
 /// The value as one cell: quoted when it holds a quote, a comma or a line break, or begins or ends with a
-/// blank.
+/// blank. A text that a spreadsheet would run as a formula gets a "'" in front; a number never does.
 QString QuoteIfRequired(const Value& value);
 /// The same, but with each line feed written as a backslash and an "n".
 QString StringToCSVCell(const QString& text);

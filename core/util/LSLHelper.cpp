@@ -5,6 +5,7 @@
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace LSLHelper {
@@ -66,6 +67,17 @@ int LongestSiteName(const QString& sid) {
 bool IsFileOf(const QString& pid, const QString& fileName) {
     const QString prefix = PrefixFor(pid);
     return fileName.startsWith(prefix + '_') || fileName.startsWith(prefix + '.');
+}
+
+QString RecordingFileName(const QString& pid) {
+    return PrefixFor(pid) + ".xdf";
+}
+
+QString SentNameOf(const QString& pid, const QString& fileName, const QDateTime& lastWritten) {
+    if (fileName == RecordingFileName(pid))
+        return PrefixFor(pid) + '_' + QLocale::c().toString(lastWritten.toLocalTime(), u"yyyyMMddHHmmss") +
+               ".xdf";
+    return QString(fileName).remove(' ');
 }
 
 QString FilePathFor(const QString& pid, int session, const QString& task) {

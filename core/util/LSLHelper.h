@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 /// The names of the marker stream and of the data files in the "user" folder.
@@ -21,6 +22,12 @@ QString PrefixFor(const QString& pid);
 /// Whether the file is the participant's: its name is the prefix, then "_" or ".". One participant's
 /// prefix can be the start of another's.
 bool IsFileOf(const QString& pid, const QString& fileName);
+
+/// The EEG recorder's file, the prefix and ".xdf", which it writes anew for each recording.
+QString RecordingFileName(const QString& pid);
+/// The name under which the upload sends a data file: its own without blanks. A recording goes as the prefix
+/// and the local time it was last written, "{prefix}_{yyyyMMddHHmmss}.xdf", so that none replaces another.
+QString SentNameOf(const QString& pid, const QString& fileName, const QDateTime& lastWritten);
 
 /// Most file systems take names of up to 255 bytes.
 inline constexpr int MAX_FILE_NAME_BYTES = 255;

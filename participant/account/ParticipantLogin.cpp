@@ -1,5 +1,7 @@
 #include "participant/account/ParticipantLogin.h"
 
+#include "core/session/LockStarts.h"
+
 #include "core/api/Participants.h"
 #include "core/base/ComponentExtensions.h"
 #include "core/base/ExtensionMethods.h"
@@ -136,7 +138,7 @@ bool ParticipantLogin::CheckCredentials(const Model::Participant& participant) {
 }
 
 bool ParticipantLogin::CheckTimeLock(Model::Participant& participant) {
-    const std::chrono::seconds left = ParticipantUtils::ComputeTimeLock(participant);
+    const std::chrono::seconds left = ParticipantUtils::ComputeAndStoreTimeLock(participant);
     if (!ParticipantUtils::IsLocked(left))
         return true;
     responseError->ShowMessage("TimeLockInProgress",
@@ -198,11 +200,14 @@ void ParticipantLogin::DidLoginOnline(const Record& participant,
     // The lock began now, since a clock that ran ahead stamped the logout. Nothing of theirs stays here to
     // remember that, so the backend is told, or each later login would begin the lock again.
     ParticipantUtils::DeleteRecords(id, earlier);
+    const QString begun = participant->lastLogoutTime;
     papi->UpdateItem(id, Records::ToJson(Model::ParticipantUpdate(*participant)),
-                     {sync, [sync = sync, id](const Failure& error, const Json&) {
+                     {sync, [sync = sync, id, begun](const Failure& error, const Json&) {
                           if (error)
                               Log::Warning("The backend keeps the logout stamp of {0}: {1}", id,
                                            error->message);
+                          else
+                              LockStarts::ForgetOnceSent(id, begun);
                           LetGo(sync, id);
                       }});
 }

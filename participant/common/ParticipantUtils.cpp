@@ -4,11 +4,11 @@
 #include "core/model/Participant.h"
 #include "core/model/ParticipantBio.h"
 #include "core/model/Study.h"
+#include "core/session/LockStarts.h"
 #include "core/sync/LocalData.h"
 #include "core/sync/ResourceStore.h"
 #include "core/util/TimeKeeper.h"
 #include "platform/base/Clock.h"
-#include "platform/storage/Preferences.h"
 
 using namespace ProgressTracking;
 using namespace std::chrono;
@@ -56,7 +56,7 @@ void DeleteRecords(const QString& pid, const QList<ResourceStore::Resource>& spa
     }
 }
 
-seconds ComputeTimeLock(Model::Participant& participant) {
+seconds ComputeAndStoreTimeLock(Model::Participant& participant) {
     const QDateTime loggedOut = TimeKeeper::Parse(participant.lastLogoutTime);
     const auto study = loggedOut.isValid() ? StudyOf(participant.pid) : nullptr;
     if (!study)
@@ -72,17 +72,20 @@ seconds ComputeTimeLock(Model::Participant& participant) {
         // Stamped by a clock that ran ahead. The lock begins now, for every later look as well; the next
         // upload gives the backend the same stamp. The moment is also kept apart from the participant's
         // records, which a login that the lock refuses does not keep, in case the backend keeps its stamp.
-        const QString key = "lock-begun/" + participant.pid.toLower() + '/' + participant.lastLogoutTime;
-        QString begun = Preferences::GetString(key);
+        QString begun = LockStarts::BegunAt(participant.pid, participant.lastLogoutTime);
         if (const QDateTime at = TimeKeeper::Parse(begun); !at.isValid() || at > Clock::Get().Wall())
-            Preferences::SetString(key, begun = TimeKeeper::UTCNow());
+            LockStarts::Keep(participant.pid, participant.lastLogoutTime, begun = TimeKeeper::UTCNow());
         participant.lastLogoutTime = begun;
         TryLocalData([&] {
             if (ResourceStore::ResourceExists(ResourceStore::PARTICIPANT, participant.pid))
                 Store(std::make_shared<Model::Participant>(participant));
         });
     }
-    return length - seconds(TimeKeeper::Parse(participant.lastLogoutTime).secsTo(Clock::Get().Wall()));
+    const seconds left =
+        length - seconds(TimeKeeper::Parse(participant.lastLogoutTime).secsTo(Clock::Get().Wall()));
+    if (!IsLocked(left))
+        LockStarts::Forget(participant.pid); // the lock has ended
+    return left;
 }
 
 QString NextSceneFor(const Model::Participant& participant) {

@@ -25,10 +25,10 @@ void Store(const std::shared_ptr<Model::Participant>& participant);
 void DeleteRecords(const QString& pid, const QList<ResourceStore::Resource>& spare = {});
 
 /// What is left of the wait before the next session, at most the lock's own length; negative once it is over.
-/// A logout stamped later than now is brought back to now, and the stored record with it, so that the lock
-/// ends within its length of the first look. Zero when the session cannot be worked out, so that the
-/// participant still reaches the portal, which says why and can upload.
-std::chrono::seconds ComputeTimeLock(Model::Participant& participant);
+/// A logout stamped later than now is brought back to now, and the stored record with it, and the moment is
+/// kept (`LockStarts`), so that the lock ends within its length of the first look. Zero when the session
+/// cannot be worked out, so that the participant still reaches the portal, which says why and can upload.
+std::chrono::seconds ComputeAndStoreTimeLock(Model::Participant& participant);
 /// A remainder under one minute does not lock.
 inline bool IsLocked(std::chrono::seconds remaining) {
     return remaining >= std::chrono::minutes(1);

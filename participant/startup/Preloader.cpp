@@ -108,7 +108,7 @@ QString Preloader::RestoreParticipant() {
         session->participantSession->LogoutCurrentParticipant(/*forget*/ true);
 
     const auto participant = isDemo ? TaskConfig::DEMO_PARTICIPANT() : ParticipantUtils::Stored(pid);
-    if (!participant || ParticipantUtils::IsLocked(ParticipantUtils::ComputeTimeLock(*participant)))
+    if (!participant || ParticipantUtils::IsLocked(ParticipantUtils::ComputeAndStoreTimeLock(*participant)))
         return "ParticipantLogin";
     // One whom this device may not hold, or who is being released, plays only after a lock: the login says
     // so.
@@ -166,7 +166,7 @@ void Preloader::RefreshStudyAndGotoScene(const QString& pid, const QString& next
 
 QString Preloader::CheckTimeLockAgain(const QString& nextScene) {
     const auto participant = session->participantSession->CurrentParticipant();
-    if (!participant || !ParticipantUtils::IsLocked(ParticipantUtils::ComputeTimeLock(*participant)))
+    if (!participant || !ParticipantUtils::IsLocked(ParticipantUtils::ComputeAndStoreTimeLock(*participant)))
         return nextScene;
     // As when the stored study locks: the participant stays remembered, but is not made current.
     session->participantSession->SetCurrentParticipant(nullptr);

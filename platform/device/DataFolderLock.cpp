@@ -1,5 +1,7 @@
 #include "platform/device/DataFolderLock.h"
 
+#include "platform/storage/Files.h"
+
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 
@@ -92,6 +94,8 @@ QString DataFolderLock::Path() const {
 
 bool DataFolderLock::TryLock() {
     const bool held = !file->tryLock(0) && file->error() == QLockFile::LockFailedError;
+    if (file->isLocked()) // Qt makes it readable by all
+        QFile::setPermissions(Path(), Files::PRIVATE_FILE);
     holder = held ? Holder::RunHere : Holder::Nobody;
     return !held;
 }

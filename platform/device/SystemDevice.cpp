@@ -1,5 +1,7 @@
 #include "platform/device/SystemDevice.h"
 
+#include "platform/storage/Files.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,7 +14,11 @@
 SystemDevice::SystemDevice(bool backendIsLocal)
     : backendIsLocal(backendIsLocal),
       dataFolder(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)) {
-    QDir().mkpath(dataFolder);
+    try {
+        Files::MakeFolder(dataFolder);
+    } catch (const Error&) {
+        // The start-up screen names the folder that cannot be made.
+    }
     if (!backendIsLocal)
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }

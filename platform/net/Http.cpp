@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr auto TOO_LARGE = "The server's answer is too large.";
+
 /// A body that cannot be rewound, which is the only way to keep Qt from sending it twice.
 class SingleUseBody : public QIODevice {
 public:
@@ -85,13 +87,20 @@ std::shared_ptr<const HttpExchange> HttpClient::Send(const HttpRequest& request)
         SendAsGiven(manager, url, request, exchange);
         return exchange;
     }
+    Q_ASSERT(request.saveTo.isEmpty()); // only an answer sent as given goes to a file
     QNetworkReply* reply = Start(manager, url, request);
+    const auto tooLarge = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::uploadProgress,
                      [exchange](qint64 part, qint64 whole) { exchange->sent = Share(part, whole); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress,
-                     [exchange](qint64 part, qint64 whole) { exchange->received = Share(part, whole); });
-    QObject::connect(reply, &QNetworkReply::finished, [exchange, reply, activity = Activity()] {
-        exchange->response = Outcome(*reply);
+    // Refused as soon as it says or shows that it is too large, before it is held whole.
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, [exchange, reply, tooLarge](qint64 part, qint64 whole) {
+            exchange->received = Share(part, whole);
+            if ((part > LARGEST_ANSWER || whole > LARGEST_ANSWER) && !std::exchange(*tooLarge, true))
+                reply->abort();
+        });
+    QObject::connect(reply, &QNetworkReply::finished, [exchange, reply, tooLarge, activity = Activity()] {
+        exchange->response = *tooLarge ? HttpResponse{.error = TOO_LARGE} : Outcome(*reply);
         exchange->isDone = true;
         reply->deleteLater();
     });

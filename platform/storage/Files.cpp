@@ -47,10 +47,9 @@ void SyncFolderOf([[maybe_unused]] const QString& path) {
 
 void WriteDurably(const QString& path, QIODevice::OpenMode mode, QByteArrayView bytes) {
     QFile file(path);
-    Check(file.open(mode | QIODevice::Unbuffered), file);
+    Check(file.open(mode | QIODevice::Unbuffered, PRIVATE_FILE), file);
     Check(bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size(), file);
-    if (!SyncFile(file.handle()))
-        throw Error(Format("{0}: {1}", path, qt_error_string()));
+    Flush(file);
 }
 
 } // namespace
@@ -101,6 +100,15 @@ void Truncate(const QString& path, qint64 size) {
     Check(file.resize(size), file);
 }
 
+void OpenNew(QFile& file) {
+    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate, PRIVATE_FILE), file);
+}
+
+void Flush(QFile& file) {
+    if (!file.flush() || !SyncFile(file.handle()))
+        throw Error(Format("{0}: {1}", file.fileName(), qt_error_string()));
+}
+
 void Remove(const QString& path) {
     if (QFile file(path); QFileInfo(path).isFile())
         Check(file.remove(), file);
@@ -120,6 +128,10 @@ void RequireWritableFolder(const QString& path) {
     std::filesystem::create_directories(folder, error);
     if (!error && !std::filesystem::is_directory(folder, ignored))
         error = std::make_error_code(std::errc::not_a_directory);
+    if (!error) // made private, as `MakeFolder` would make it, and never opened further
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::remove, error);
     if (error)
         throw UnwritableFolder(path, QString::fromLocal8Bit(error.message()));
     // An empty file, named as an unfinished one is, which nothing reads. A full disk still takes it: what
@@ -131,7 +143,12 @@ void RequireWritableFolder(const QString& path) {
 }
 
 void MakeFolder(const QString& path) {
-    if (!QDir().mkpath(path))
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return;
+    if (const QString parent = folder.absolutePath(); parent != folder.absoluteFilePath())
+        MakeFolder(parent);
+    if (!QDir().mkdir(folder.absoluteFilePath(), PRIVATE_FOLDER) && !QFileInfo(path).isDir())
         throw Error(Format("The folder {0} could not be created.", path));
 }
 

@@ -28,12 +28,7 @@ QJsonObject Values() {
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
-/// An undefined value removes the key.
-void Change(const QString& key, const QJsonValue& value) {
-    QJsonObject values = Values();
-    if (values.value(key) == value && !unsaved.contains(Path()))
-        return;
-    values.insert(key, value);
+void Save(const QString& key, const QJsonObject& values) {
     try {
         Files::Replace(Path(), QJsonDocument(values).toJson());
         unsaved.remove(Path());
@@ -41,6 +36,15 @@ void Change(const QString& key, const QJsonValue& value) {
         Log::Warning("The preference \"{0}\" could not be saved: {1}", key, error.what());
         unsaved[Path()] = values;
     }
+}
+
+/// An undefined value removes the key.
+void Change(const QString& key, const QJsonValue& value) {
+    QJsonObject values = Values();
+    if (values.value(key) == value && !unsaved.contains(Path()))
+        return;
+    values.insert(key, value);
+    Save(key, values);
 }
 
 } // namespace
@@ -67,4 +71,20 @@ void Preferences::SetInt(const QString& key, int value) {
 
 void Preferences::Remove(const QString& key) {
     Change(key, QJsonValue::Undefined);
+}
+
+bool Preferences::HasStartingWith(const QString& prefix) {
+    const QStringList keys = Values().keys();
+    return std::ranges::any_of(keys, [&](const QString& key) { return key.startsWith(prefix); });
+}
+
+void Preferences::RemoveStartingWith(const QString& prefix) {
+    QJsonObject values = Values();
+    const QStringList keys = values.keys();
+    for (const QString& key : keys) {
+        if (key.startsWith(prefix))
+            values.remove(key);
+    }
+    if (values.size() != keys.size())
+        Save(prefix, values);
 }

@@ -11,5 +11,7 @@ int GetInt(const QString& key, int fallback = 0);
 void SetString(const QString& key, const QString& value);
 void SetInt(const QString& key, int value);
 void Remove(const QString& key);
+bool HasStartingWith(const QString& prefix);
+void RemoveStartingWith(const QString& prefix);
 
 } // namespace Preferences

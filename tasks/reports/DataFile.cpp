@@ -1,11 +1,16 @@
 #include "tasks/reports/DataFile.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/Files.h"
 
 #include <QDir>
 
 DataFile::DataFile(QString path, QString header) : path(std::move(path)), header(std::move(header)) {
-    QDir().mkpath(QFileInfo(this->path).path());
+    try {
+        Files::MakeFolder(QFileInfo(this->path).path());
+    } catch (const Error&) {
+        // told by the first line that cannot be written
+    }
     WriteHeaderIfNeeded();
 }
 
@@ -15,7 +20,7 @@ bool DataFile::HasHeader() const {
 
 void DataFile::Append(QString text) {
     QFile file(path);
-    if (file.open(QIODevice::Append | QIODevice::Unbuffered)) {
+    if (file.open(QIODevice::Append | QIODevice::Unbuffered, Files::PRIVATE_FILE)) {
         const qint64 sizeBefore = file.size();
         if (sizeBefore == 0)
             text.prepend(header + '\n');

@@ -311,28 +311,98 @@ TEST_F(ClientTest, ASignedAddressGoesAsGivenOverATrustedConnectionOnly) {
 }
 
 // A server or proxy that answers before it has read the body: the file it never had must stay on the device.
+// Over TLS the bytes are all handed to the cipher at once, and most have still not gone out.
 TEST_F(ClientTest, ASuccessBeforeTheWholeUploadWasSentIsNoSuccess) {
-    QTcpServer storage;
-    ASSERT_TRUE(storage.listen(QHostAddress::LocalHost));
-    QObject::connect(&storage, &QTcpServer::pendingConnectionAvailable, [&] {
-        QTcpSocket* socket = storage.nextPendingConnection();
-        socket->setReadBufferSize(1); // takes no more than it must
-        QObject::connect(socket, &QIODevice::readyRead, [socket] {
-            if (socket->property("answered").toBool())
-                return;
-            socket->setProperty("answered", true);
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    const QSslConfiguration identity = SelfSigned(device.DataFolder());
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(identity.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    for (const bool isSecure : {false, true}) {
+        QSslServer secure;
+        QTcpServer plain;
+        QTcpServer& storage = isSecure ? secure : plain;
+        secure.setSslConfiguration(identity);
+        ASSERT_TRUE(storage.listen(QHostAddress::LocalHost));
+        QObject::connect(&storage, &QTcpServer::pendingConnectionAvailable, [&] {
+            QTcpSocket* socket = storage.nextPendingConnection();
+            socket->setReadBufferSize(1); // takes no more than it must
+            QObject::connect(socket, &QIODevice::readyRead, [socket] {
+                if (socket->property("answered").toBool())
+                    return;
+                socket->setProperty("answered", true);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+            });
         });
-    });
+        HttpClient http;
+        const auto exchange = http.Send(
+            {.method = HttpRequest::Method::Put,
+             .url = Format("{0}://127.0.0.1:{1}/a.csv", isSecure ? "https" : "http", storage.serverPort()),
+             .body = QByteArray(64 * 1024 * 1024, 'x'),
+             .mayRepeat = false,
+             .asGiven = true});
+        WaitFor([&] { return exchange->isDone; });
+        EXPECT_EQ(exchange->response.error, "The server answered before it had the whole request.")
+            << isSecure;
+    }
+    QSslConfiguration::setDefaultConfiguration(before);
+}
+
+// A storage address stores with 200, 201 or 204 and gives a file with 200; a body is whole only at its known
+// end. A download goes to its file as it comes, and the file stays only for a success.
+TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
+    using enum HttpRequest::Method;
+    const auto ok = [](const char* head) { return QByteArray(head) + "\r\nContent-Length: 2\r\n\r\nok"; };
+    const std::tuple<HttpRequest::Method, QByteArray, QString> cases[] = {
+        {Put, ok("HTTP/1.1 200 OK"), ""},
+        {Put, ok("HTTP/1.1 201 Created"), ""},
+        {Put, "HTTP/1.1 204 No Content\r\n\r\n", ""},
+        {Put, ok("HTTP/1.1 202 Accepted"), "HTTP 202 Accepted"},
+        {Put, ok("HTTP/1.1 205 Reset Content"), "HTTP 205 Reset Content"},
+        {Put, ok("HTTP/1.1 226 IM Used"), "HTTP 226 IM Used"},
+        {Put, ok("HTTP/1.1 299 Odd"), "HTTP 299 Odd"},
+        {Get, ok("HTTP/1.1 200 OK"), ""},
+        {Get, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", ""},
+        {Get, "HTTP/1.1 200 OK\r\n\r\nok", ""},
+        {Get, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nok", "Connection closed"},
+        {Get, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n", "Connection closed"},
+        {Get, ok("HTTP/1.1 206 Partial Content"), "HTTP 206 Partial Content"},
+        {Get, "HTTP/1.1 204 No Content\r\n\r\n", "HTTP 204 No Content"},
+        {Get, ok("HTTP/1.1 201 Created"), "HTTP 201 Created"},
+    };
+    const QString file = device.DataFolder() + "/arriving";
+    for (const auto& [method, answer, error] : cases) {
+        server.answer = answer;
+        HttpClient http;
+        const auto exchange = http.Send({.method = method,
+                                         .url = server.Origin() + "/a.csv",
+                                         .mayRepeat = false,
+                                         .asGiven = true,
+                                         .saveTo = method == Get ? file : QString()});
+        WaitFor([&] { return exchange->isDone; });
+        EXPECT_EQ(exchange->response.error, error) << answer.toStdString();
+        if (method == Get) {
+            EXPECT_EQ(QFile::exists(file), error.isEmpty()) << answer.toStdString();
+            EXPECT_TRUE(exchange->response.body.isEmpty());
+            if (error.isEmpty())
+                EXPECT_EQ(Read("arriving"), "ok");
+            EXPECT_EQ(QFile(file).permissions() & 0x0077, 0) << "readable by its owner alone";
+        }
+    }
+}
+
+TEST_F(ClientTest, AnAnswerTooLargeToHoldIsRefused) {
+    server.answer = "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(LARGEST_ANSWER, ' ') + "{}";
+    Run(&Studies::Read, "my.study");
+    EXPECT_EQ(Message(), "The server's answer is too large.");
+
     HttpClient http;
     const auto exchange = http.Send({.method = HttpRequest::Method::Put,
-                                     .url = Format("http://127.0.0.1:{0}/a.csv", storage.serverPort()),
-                                     .body = QByteArray(64 * 1024 * 1024, 'x'),
+                                     .url = server.Origin() + "/a.csv",
                                      .mayRepeat = false,
                                      .asGiven = true});
     WaitFor([&] { return exchange->isDone; });
-    EXPECT_EQ(exchange->response.error, "The server answered before it had the whole request.");
-    EXPECT_LT(exchange->sent, 1);
+    EXPECT_EQ(exchange->response.error, "The server's answer is too large.");
 }
 
 TEST_F(ClientTest, TheAnswerForAScreenThatHasGoneIsDropped) {

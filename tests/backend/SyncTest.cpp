@@ -40,6 +40,7 @@ protected:
     void Play() {
         for (const auto& [name, bytes] : files)
             Write("user/" + name, bytes);
+        SetLastWritten(files[0].first, recorded);
         Model::ParticipantBio bio{.pid = pid, .firstName = "Ada"};
         SyncManager::SerializeResource(PARTICIPANTBIO, pid, bio, true, false);
         SyncManager::SerializeParticipantProgressBlockEndItem(
@@ -78,7 +79,15 @@ protected:
         return all;
     }
     QString UploadUrl(int index) { return backend.Server().files.SignedUrl("PUT", pid, Announced(index)); }
-    QString Announced(int index) const { return QString(files[index].first).remove(' '); }
+    /// The recording goes by the time it was last written.
+    QString Announced(int index) const {
+        return index == 0 ? "lab1_samplestudy_20240131093000.xdf" : QString(files[index].first).remove(' ');
+    }
+    void SetLastWritten(const QString& name, const QDateTime& at) {
+        QFile file(device.DataFolder() + "/user/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(at, QFileDevice::FileModificationTime));
+    }
 
     /// The first `sent` files are whole on the server alone, and the others whole on the device alone.
     void ExpectSent(int sent) {
@@ -92,6 +101,7 @@ protected:
 
     TestBackend backend;
     const QString pid = backend.pids[0];
+    const QDateTime recorded{{2024, 1, 31}, {9, 30}};
     const QList<std::pair<QString, QByteArray>> files{
         {"lab1_samplestudy.xdf", QByteArray("\0\xff\r\n", 4)},
         {"lab1_samplestudy_1_face off_1.csv", QByteArray(3'000'000, 'x')},
@@ -118,6 +128,29 @@ TEST_F(SyncTest, AnUploadMovesTheParticipantsOwnFilesAndKeepsTheRecords) {
 
     EXPECT_THAT(Upload(), ElementsAre("0 ok"));
     EXPECT_EQ(backend.BioOf(pid)["firstName"], "Ada");
+}
+
+// The recorder writes each recording to one name; each goes up under the time it was last written.
+TEST_F(SyncTest, NoRecordingReplacesAnother) {
+    Play();
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    const QString second = "lab1_samplestudy_20240201100000.xdf";
+    Write("user/" + files[0].first, "second session");
+    SetLastWritten(files[0].first, QDateTime({2024, 2, 1}, {10, 0}));
+    EXPECT_THAT(Upload(), ElementsAre("1 ok"));
+    EXPECT_EQ(backend.File(pid, Announced(0)), files[0].second);
+    EXPECT_EQ(backend.File(pid, second), "second session");
+
+    // Copies fetched by another device go up again under their own names, over nothing newer.
+    EXPECT_THAT(Download(), ElementsAre("4 ok"));
+    EXPECT_THAT(List("user", "*.xdf"), ElementsAre(Announced(0), second));
+    for (const QString& name : List("user", "*.csv"))
+        QFile::remove(device.DataFolder() + "/user/" + name);
+    Write("user/" + files[0].first, "third session");
+    EXPECT_THAT(Upload(), ElementsAre("3 ok"));
+    EXPECT_EQ(backend.File(pid, Announced(0)), files[0].second);
+    EXPECT_EQ(backend.File(pid, second), "second session");
+    EXPECT_EQ(backend.Files(pid).size(), 5);
 }
 
 TEST_F(SyncTest, AFailedCallDeletesNothingAndTheNextUploadFinishes) {
@@ -295,14 +328,14 @@ TEST_F(SyncTest, ADownloadWritesOnlyWholeFilesInsideTheUserFolder) {
 TEST_F(SyncTest, ADownloadKeepsWhatWasNotSentAndTouchesNoOneElsesFiles) {
     Play();
     EXPECT_THAT(Upload(), ElementsAre("3 ok"));
-    const QString grown = "user/" + files[0].first;
-    Write(grown, files[0].second + "new rows");
+    const QString grown = "user/" + files[2].first;
+    Write(grown, files[2].second + "new rows");
     for (int round = 0; round < 2; ++round) { // the second finds the others identical
         EXPECT_THAT(Download(), ElementsAre("3 DownloadKeptChangedFiles 1"));
-        EXPECT_EQ(Read(grown), files[0].second + "new rows");
+        EXPECT_EQ(Read(grown), files[2].second + "new rows");
         EXPECT_EQ(List("user").size(), 3);
     }
-    EXPECT_EQ(Read("user/" + Announced(1)), files[1].second);
+    EXPECT_EQ(Read("user/" + Announced(0)), files[0].second);
 
     RawServer storage;
     storage.Answer(200, "planted");
@@ -312,6 +345,15 @@ TEST_F(SyncTest, ADownloadKeepsWhatWasNotSentAndTouchesNoOneElsesFiles) {
         EXPECT_THAT(Download(), ElementsAre("0 DownloadLeftFiles 1 " + theirs));
         EXPECT_EQ(Read("user/" + theirs), "theirs");
     }
+}
+
+// A storage that writes "_" as "%5F" names the same file that the upload announced.
+TEST_F(SyncTest, ADownloadReadsAFileNameAsTheUploadDoes) {
+    RawServer storage;
+    storage.Answer(200, "rows");
+    AnswerUrls("s3SignedUrls", {storage.Origin() + "/lab1%5Fsamplestudy%5F1%5Frest.csv?sig=a%5F"});
+    EXPECT_THAT(Download(), ElementsAre("1 ok"));
+    EXPECT_EQ(Read("user/lab1_samplestudy_1_rest.csv"), "rows");
 }
 
 TEST_F(SyncTest, ADownloadFetchesEveryUsableFileAndNamesTheFirstItLeft) {

@@ -43,11 +43,29 @@ TEST_F(DataFiles, ACellWithABlankAtEitherEndIsQuoted) {
     for (const auto& [text, cell] : std::vector<std::pair<QString, QString>>{{"  cached  ", "\"  cached  \""},
                                                                              {" lead", "\" lead\""},
                                                                              {"trail ", "\"trail \""},
-                                                                             {"\tab", "\"\tab\""},
+                                                                             {"\tab", "'\tab"},
                                                                              {"in side", "in side"},
                                                                              {"", ""}})
         EXPECT_EQ(CSV::QuoteIfRequired(text), cell) << text.toStdString();
     EXPECT_EQ(CSV::StringToCSVCell(" a\nb "), "\" a\\nb \"");
+}
+
+// A spreadsheet runs a cell that begins so; the leading "'" makes it text. Numbers stay numbers.
+TEST_F(DataFiles, NoCellRunsAsAFormula) {
+    for (const auto& [text, cell] : std::vector<std::pair<QString, QString>>{
+             {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+             {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+             {"-2+3", "'-2+3"},
+             {"@SUM(A1)", "'@SUM(A1)"},
+             {"\t=1", "'\t=1"},
+             {"\r=1", "\"'\r=1\""},
+             {"-1", "-1"},
+             {"-2.5", "-2.5"},
+             {"+7", "+7"},
+             {"a=b", "a=b"}})
+        EXPECT_EQ(CSV::QuoteIfRequired(text), cell) << text.toStdString();
+    EXPECT_EQ(CSV::StringToCSVCell("=1+1\n"), "\"'=1+1\\n\"");
+    EXPECT_EQ(CSV::QuoteIfRequired(-3), "-3");
 }
 
 TEST_F(DataFiles, NamesCarryTheParticipantAndTheRunStamp) {
@@ -88,10 +106,12 @@ TEST_F(DataFiles, TheRecorderIsPointedAtTheParticipantsFiles) {
 TEST_F(DataFiles, BiographiesAreExported) {
     ParticipantBioResource::Serialize(
         Json::parse(R"([{"pid":"a","firstName":"Ana, Jr.","dob":null,"family":-1},
-                        {"pid":"b","lastName":" Ruiz","relationship":" "}])"),
+                        {"pid":"b","lastName":" Ruiz","relationship":" "},
+                        {"pid":"=c","firstName":"@x","phone":"+1 555"}])"),
         "my.study", "abc");
     EXPECT_EQ(Read("user/mystudy_abc_bios_20240131.csv"),
               "sidSite, pid, firstName, lastName, dob, email, phone, family, relationship\n"
               ", a, \"Ana, Jr.\", , , , , -1, \n"
-              ", b, , \" Ruiz\", , , , , \n");
+              ", b, , \" Ruiz\", , , , , \n"
+              ", '=c, '@x, , , , '+1 555, , \n");
 }

@@ -1,5 +1,9 @@
 #include "core/util/Persistence.h"
+#include "core/sync/Resource.h"
+#include "core/util/CSV.h"
 #include "platform/records/RecordJson.h"
+#include "platform/storage/Preferences.h"
+#include "tasks/reports/DataFile.h"
 #include "tests/core/Studies.h"
 #include "tests/support/FullDisk.h"
 #include "tools/fuzz/Targets.h"
@@ -164,4 +168,29 @@ TEST_F(Storage, TheFuzzersCorpusIsReplayed) {
         for (const QString& file : files)
             EXPECT_EQ(target(Read(corpus + name + '/' + file)), !file.startsWith("refused-")) << file;
     }
+}
+
+// Another account of the computer reads nothing of the participants': not the folder, nor a file in it.
+TEST_F(Storage, TheDataFolderAndItsFilesAreTheOwnersAlone) {
+    constexpr auto ByOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString root = Persistence::DirPath({});
+    QDir().mkpath(root + "/user");
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::ExeOther;
+    QFile::setPermissions(root, open); // as an older version left it
+    QFile::setPermissions(root + "/user", open);
+
+    Resource::CreateDataDirectoriesIfNecessary();
+    Persistence::Serialize(path, first);
+    Persistence::SerializeBinary("system", "log", first, false);
+    Preferences::SetString("k", "v");
+    DataFile(Persistence::FilePath("user", "rows.csv"), "a").AppendLine("1");
+    CSV::Write(Persistence::FilePath("user", "export.csv"), "a\n");
+    for (const QString& made :
+         {root, root + "/user", root + "/system", path, Persistence::FilePath("system", "log"),
+          root + "/preferences.json", Persistence::FilePath("user", "rows.csv"),
+          Persistence::FilePath("user", "export.csv")})
+        EXPECT_EQ(QFile::permissions(made) & ByOthers, 0) << made.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "core/util/LSLHelper.h"
 #include "core/util/TimeKeeper.h"
 #include "participant/common/ParticipantUtils.h"
+#include "platform/storage/Preferences.h"
 #include "tests/participant/ParticipantFixture.h"
 #include "tests/support/Misplaced.h"
 
@@ -121,6 +122,7 @@ TEST_F(AccountTest, AnOnlineLoginEndsALockStampedAheadWithinItsLength) {
     const auto shown = [&] { return Handle(Find("ResponseError")).Get("args").toStringList(); };
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(shown(), QStringList({"0", "2", "0"}));
+    EXPECT_FALSE(Preferences::Has("lock-starts")) << "the backend has the corrected stamp";
     EXPECT_LE(TimeKeeper::Parse(
                   QString::fromStdString(backend.ParticipantOf(pid)["lastLogoutTime"].get<std::string>())),
               app.clock.Wall());
@@ -145,12 +147,19 @@ TEST_F(AccountTest, ALockStampedAheadEndsWithinItsLengthWhenTheBackendKeepsTheSt
     backend.Fail("PUT /participants");
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"0", "2", "0"}));
+    // Kept enciphered, under no key that names them; one for each participant.
+    const auto preferences = [&] { return QString::fromUtf8(app.Read("preferences.json")); };
+    EXPECT_TRUE(Preferences::Has("lock-starts"));
+    EXPECT_FALSE(preferences().contains(pid, Qt::CaseInsensitive) || preferences().contains("lock-begun"))
+        << preferences().toStdString();
     app.clock.Advance(1h);
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(Handle(Find("ResponseError")).Get("args").toStringList(), QStringList({"0", "0", "59"}));
+    EXPECT_EQ(preferences().count("lock-"), 1);
     app.clock.Advance(1h + 1min);
     steps.LogIn(pid, backend.password);
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
+    EXPECT_FALSE(Preferences::Has("lock-starts")) << "the lock has ended";
 }
 
 TEST_F(AccountTest, ATimeLockNeverLastsLongerThanItself) {
@@ -200,7 +209,7 @@ TEST_F(AccountTest, ATimeLockNeverLastsLongerThanItself) {
         app.clock.SetWall(loggedOut);
         participant->lastLogoutTime = TimeKeeper::UTCNow();
         app.clock.SetWall(loggedOut.addSecs(sinceLogout.count()));
-        EXPECT_EQ(ParticipantUtils::ComputeTimeLock(*participant), left) << sinceLogout.count();
+        EXPECT_EQ(ParticipantUtils::ComputeAndStoreTimeLock(*participant), left) << sinceLogout.count();
     }
 }
 

@@ -219,7 +219,10 @@ TEST_F(ParticipantLists, AReleaseDeletesNothingThatCameAfterItsUploadBegan) {
     app.Advance(5s);
     Tap(lab1, "sync");
     app.Advance(5s);
-    EXPECT_EQ(backend.File(lab1, "lab1_samplestudy.xdf"), "eeg");
+    const QStringList recordings =
+        backend.Files(lab1).filter(QRegularExpression("^lab1_samplestudy_\\d{14}\\.xdf$"));
+    ASSERT_EQ(recordings.size(), 1) << backend.Files(lab1).join(", ").toStdString();
+    EXPECT_EQ(backend.File(lab1, recordings[0]), "eeg");
     EXPECT_EQ(backend.ProgressOf(lab1).back()["task"], "Breathe");
     EXPECT_EQ(backend.CountCalls("/logout"), 1);
     EXPECT_THAT(app.List("system", "*lab1@*"), testing::IsEmpty());

@@ -141,7 +141,9 @@ void MessageGroupListUI::ToCSV() {
         if (team->pids.Count() > 0)
             ++number;
         for (const QString& pid : team->pids)
-            text += Format("{0},{1},{2}", number, team->gid, pid) + CSV::NewLine();
+            text +=
+                Format("{0},{1},{2}", number, CSV::QuoteIfRequired(team->gid), CSV::QuoteIfRequired(pid)) +
+                CSV::NewLine();
     }
     const Failure error = TryLocalData([&] {
         const QString path = LSLHelper::FilePathWithPrefix(context.study->sid + "_teams");
