@@ -6,6 +6,7 @@
 #include "core/model/ParticipantProgressRecord.h"
 #include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
+#include "core/sync/Outcome.h"
 #include "core/sync/SyncManager.h"
 #include "core/util/CryptoExtensions.h"
 #include "core/util/LSLHelper.h"
@@ -26,17 +27,6 @@ Model::BlockEndItems BackendProgressOf(const Json& answer) {
             .items;
     });
 }
-
-/// Awaits one completion.
-struct Outcome {
-    bool hasEnded = false;
-    Failure error;
-
-    void End(const Failure& failure) {
-        if (!std::exchange(hasEnded, true))
-            error = failure;
-    }
-};
 
 } // namespace
 

@@ -4,20 +4,10 @@
 #include "core/session/LocalParticipantSession.h"
 #include "core/sync/Holds.h"
 #include "core/sync/LocalData.h"
+#include "core/sync/Outcome.h"
 #include "core/sync/SyncManager.h"
 
 namespace {
-
-/// A backend call or an upload, awaited: the first report that it has ended, with its failure if any.
-struct Outcome {
-    bool hasEnded = false;
-    Failure error;
-
-    void End(const Failure& failure) {
-        if (!std::exchange(hasEnded, true))
-            error = failure;
-    }
-};
 
 /// A release deletes what its upload sent, so it stops short when anything of the participant's has come
 /// since: a block, a biography, or a data file that a recorder went on writing. They stay on the device then,
