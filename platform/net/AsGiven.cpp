@@ -2,6 +2,7 @@
 
 #include "platform/base/Activity.h"
 #include "platform/base/Format.h"
+#include "platform/net/ConnectionEnd.h"
 #include "platform/net/HttpAnswer.h"
 #include "platform/storage/Files.h"
 
@@ -165,12 +166,15 @@ void SendAsGiven(QObject& owner, const QUrl& url, const HttpRequest& request,
         if (answer.IsWhole() || answer.IsBroken())
             Finish(*socket, *transfer, Outcome(*transfer, HasSentAll(*socket, *transfer), {}));
     });
-    // A connection that ends, however it ends, ends the exchange.
-    const auto ended = [socket, transfer] {
+    // A connection that ends, however it ends, ends the exchange; a body that runs to its end is whole only
+    // when the peer ended it in order.
+    const auto* end = new ConnectionEnd(*socket);
+    const auto ended = [socket, transfer, end] {
         const bool hasSentAll = HasSentAll(*socket, *transfer);
         if (socket->isOpen())
             transfer->answer.Feed(socket->readAll());
-        transfer->answer.Close();
+        if (end->IsOrderly())
+            transfer->answer.Close();
         const bool closed = socket->error() == QAbstractSocket::RemoteHostClosedError ||
                             socket->error() == QAbstractSocket::UnknownSocketError;
         Finish(*socket, *transfer,

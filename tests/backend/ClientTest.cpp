@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <sys/socket.h>
 
 using namespace API;
 using testing::EndsWith;
@@ -349,11 +350,16 @@ TEST_F(ClientTest, ASuccessBeforeTheWholeUploadWasSentIsNoSuccess) {
 }
 
 // A storage address stores with 200, 201 or 204 and gives a file with 200; a body is whole only at its known
-// end. A download goes to its file as it comes, and the file stays only for a success.
+// end, which a reset is not. A download goes to its file as it comes, and the file stays only for a success.
 TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
     using enum HttpRequest::Method;
     const auto ok = [](const char* head) { return QByteArray(head) + "\r\nContent-Length: 2\r\n\r\nok"; };
-    const std::tuple<HttpRequest::Method, QByteArray, QString> cases[] = {
+    const struct {
+        HttpRequest::Method method;
+        QByteArray answer;
+        QString error;
+        bool resets = false;
+    } cases[] = {
         {Put, ok("HTTP/1.1 200 OK"), ""},
         {Put, ok("HTTP/1.1 201 Created"), ""},
         {Put, "HTTP/1.1 204 No Content\r\n\r\n", ""},
@@ -364,6 +370,8 @@ TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
         {Get, ok("HTTP/1.1 200 OK"), ""},
         {Get, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", ""},
         {Get, "HTTP/1.1 200 OK\r\n\r\nok", ""},
+        {Get, "HTTP/1.1 200 OK\r\n\r\nok", "Connection closed", true},
+        {Get, ok("HTTP/1.1 200 OK"), "", true},
         {Get, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nok", "Connection closed"},
         {Get, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n", "Connection closed"},
         {Get, ok("HTTP/1.1 206 Partial Content"), "HTTP 206 Partial Content"},
@@ -371,8 +379,9 @@ TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
         {Get, ok("HTTP/1.1 201 Created"), "HTTP 201 Created"},
     };
     const QString file = device.DataFolder() + "/arriving";
-    for (const auto& [method, answer, error] : cases) {
+    for (const auto& [method, answer, error, resets] : cases) {
         server.answer = answer;
+        server.resets = resets;
         HttpClient http;
         const auto exchange = http.Send({.method = method,
                                          .url = server.Origin() + "/a.csv",
@@ -380,7 +389,7 @@ TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
                                          .asGiven = true,
                                          .saveTo = method == Get ? file : QString()});
         WaitFor([&] { return exchange->isDone; });
-        EXPECT_EQ(exchange->response.error, error) << answer.toStdString();
+        EXPECT_EQ(exchange->response.error, error) << answer.toStdString() << (resets ? " reset" : "");
         if (method == Get) {
             EXPECT_EQ(QFile::exists(file), error.isEmpty()) << answer.toStdString();
             EXPECT_TRUE(exchange->response.body.isEmpty());
@@ -389,6 +398,50 @@ TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
             EXPECT_EQ(QFile(file).permissions() & 0x0077, 0) << "readable by its owner alone";
         }
     }
+}
+
+// Over TLS a body that runs to the end is whole only with the peer's close notice: without it, a TCP close
+// or a reset may be anyone's, and the body may have been cut anywhere.
+TEST_F(ClientTest, OverTlsABodyRunsToTheEndOnlyWithThePeersCloseNotice) {
+    const QSslConfiguration identity = SelfSigned(device.DataFolder());
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(identity.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    enum class End { Notice, Close, Reset };
+    const std::pair<End, QString> cases[] = {
+        {End::Notice, ""}, {End::Close, "Connection closed"}, {End::Reset, "Connection closed"}};
+    for (const auto& [end, error] : cases) {
+        QSslServer storage;
+        storage.setSslConfiguration(identity);
+        ASSERT_TRUE(storage.listen(QHostAddress::LocalHost));
+        QObject::connect(&storage, &QTcpServer::pendingConnectionAvailable, [&storage, end] {
+            auto* socket = qobject_cast<QSslSocket*>(storage.nextPendingConnection());
+            QObject::connect(socket, &QIODevice::readyRead, [socket, end] {
+                if (!socket->readAll().endsWith("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\n\r\nok");
+                while (socket->bytesToWrite() > 0 || socket->encryptedBytesToWrite() > 0)
+                    socket->flush();
+                const int descriptor = int(socket->socketDescriptor());
+                if (end == End::Notice)
+                    return socket->disconnectFromHost();
+                if (end == End::Close)
+                    return void(::shutdown(descriptor, SHUT_RDWR));
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};
+                setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+                socket->abort();
+            });
+        });
+        HttpClient http;
+        const auto exchange = http.Send({.method = HttpRequest::Method::Get,
+                                         .url = Format("https://127.0.0.1:{0}/a.csv", storage.serverPort()),
+                                         .asGiven = true});
+        WaitFor([&] { return exchange->isDone; });
+        EXPECT_EQ(exchange->response.error, error) << int(end);
+        EXPECT_EQ(exchange->response.body, QByteArray(error.isEmpty() ? "ok" : "")) << int(end);
+    }
+    QSslConfiguration::setDefaultConfiguration(before);
 }
 
 TEST_F(ClientTest, AnAnswerTooLargeToHoldIsRefused) {

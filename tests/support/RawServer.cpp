@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <sys/socket.h>
 
 RawServer::RawServer() {
     Answer(200, "{}");
@@ -31,5 +32,12 @@ void RawServer::Read(QTcpSocket& socket) {
         return;
     requests << socket.readAll();
     socket.write(answer);
+    if (resets) {
+        // Lingering for no time makes closing send a reset in place of the orderly end.
+        socket.flush();
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        return socket.abort();
+    }
     socket.disconnectFromHost();
 }

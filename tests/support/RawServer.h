@@ -16,6 +16,8 @@ public:
     QByteArray answer;
     /// Drop the connection on a request's first bytes.
     bool cutsRequests = false;
+    /// End the connection after the answer with a reset rather than in order.
+    bool resets = false;
     /// Each whole request: its line, its headers and its body.
     QList<QByteArray> requests;
 
