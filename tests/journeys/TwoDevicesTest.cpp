@@ -1,7 +1,7 @@
 // Two devices and one backend, as a study with a lab computer and a tablet runs: random sequences of what
 // people do, with faults at this device's requests and restarts, and the invariants checked after each step.
-// TOLVANE_TWO_DEVICES_SEEDS sets how many sequences run (8), TOLVANE_TWO_DEVICES_STEPS their length (24), and
-// TOLVANE_TWO_DEVICES_SEED replays one sequence, printing each step.
+// TOLVANE_TWO_DEVICES_SEEDS sets how many sequences run (12), TOLVANE_TWO_DEVICES_STEPS their length (32),
+// and TOLVANE_TWO_DEVICES_SEED replays one sequence, printing each step.
 #include "core/model/ParticipantProgressBlockEndItem.h"
 #include "core/session/LocalParticipantSession.h"
 #include "core/sync/ResourceStore.h"
@@ -38,16 +38,18 @@ enum class Step {
     OtherLetsGo,
     Fetch,
     Release,
+    ReleaseCutShort,
     Play,
     LogOut,
     Restart,
     Offline,
 };
-constexpr Step STEPS[] = {Step::OtherTakes, Step::OtherPlays, Step::OtherUploads, Step::OtherLetsGo,
-                          Step::Fetch,      Step::Release,    Step::Play,         Step::LogOut,
-                          Step::Restart,    Step::Offline};
-const char* const STEP_NAMES[] = {"other takes", "other plays", "other uploads", "other lets go", "fetch",
-                                  "release",     "play",        "log out",       "restart",       "offline"};
+constexpr Step STEPS[] = {Step::OtherTakes, Step::OtherPlays, Step::OtherUploads,    Step::OtherLetsGo,
+                          Step::Fetch,      Step::Release,    Step::ReleaseCutShort, Step::Play,
+                          Step::LogOut,     Step::Restart,    Step::Offline};
+const char* const STEP_NAMES[] = {
+    "other takes",       "other plays", "other uploads", "other lets go", "fetch",  "release",
+    "release cut short", "play",        "log out",       "restart",       "offline"};
 
 struct TwoDevices {
     TwoDevices() {
@@ -148,7 +150,8 @@ struct TwoDevices {
             }
         }
     }
-    void Release() {
+    /// `runFor` is how long the release may run before the program is killed; it runs to its end without.
+    void Release(std::optional<TestApp::Duration> runFor = std::nullopt) {
         if (!app.device.online)
             return;
         OpenEditor();
@@ -156,6 +159,8 @@ struct TwoDevices {
         for (int i = 0; i < rows.size(); ++i) {
             if (rows[i]->objectName() == pid) {
                 app.Tap(researcher.InRow("On Device", i, "status/sync")); // the rows are built anew
+                if (runFor)
+                    return app.Advance(*runFor);
                 app.Advance(6s);
                 researcher.Settle();
                 return;
@@ -295,6 +300,10 @@ struct TwoDevices {
                 break;
             case Step::Fetch: Fetch(); break;
             case Step::Release: Release(); break;
+            case Step::ReleaseCutShort:
+                Release(TestApp::Duration(10 * pick(150)));
+                Restart();
+                break;
             case Step::Play: PlayHere(); break;
             case Step::LogOut: LogOutHere(); break;
             case Step::Restart: Restart(); break;
@@ -327,7 +336,7 @@ struct TwoDevicesSequence : testing::TestWithParam<unsigned> {};
 TEST_P(TwoDevicesSequence, NoBlockIsLostOrDoubledAndNobodyPlaysWhereAnotherDeviceHoldsThem) {
     const int length = qEnvironmentVariableIsSet("TOLVANE_TWO_DEVICES_STEPS")
                            ? qEnvironmentVariableIntValue("TOLVANE_TWO_DEVICES_STEPS")
-                           : 24;
+                           : 32;
     const bool isReplay = qEnvironmentVariableIsSet("TOLVANE_TWO_DEVICES_SEED");
     const unsigned seed =
         isReplay ? unsigned(qEnvironmentVariableIntValue("TOLVANE_TWO_DEVICES_SEED")) : GetParam();
@@ -341,7 +350,7 @@ TEST_P(TwoDevicesSequence, NoBlockIsLostOrDoubledAndNobodyPlaysWhereAnotherDevic
 static std::vector<unsigned> Seeds() {
     const int count = qEnvironmentVariableIsSet("TOLVANE_TWO_DEVICES_SEEDS")
                           ? qEnvironmentVariableIntValue("TOLVANE_TWO_DEVICES_SEEDS")
-                          : 8;
+                          : 12;
     std::vector<unsigned> seeds(std::max(count, 1));
     std::iota(seeds.begin(), seeds.end(), 0u);
     return seeds;
