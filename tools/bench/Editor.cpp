@@ -60,7 +60,13 @@ struct Editor : LiveApp {
 
     /// The milliseconds from `request` until `rows` has `count` new rows and they are on the screen.
     double TimeToRows(const QString& rows, int count, const std::function<void()>& request) {
-        const auto current = [&] { return TryFind(rows) ? ChildrenOf(Find(rows)) : QList<QQuickItem*>(); };
+        // Looked up once: a search of the whole scene at every turn of the wait would be timed with the rows.
+        QPointer<QQuickItem> list;
+        const auto current = [&] {
+            if (!list)
+                list = TryFind(rows);
+            return list ? ChildrenOf(list) : QList<QQuickItem*>();
+        };
         const QPointer<QQuickItem> old = current().value(0);
         return TimeToScreen([&] {
             request();
