@@ -65,7 +65,7 @@ void Component::FollowActivity() {
         return;
     if (!created && IsActiveInScene(Item())) {
         created = true;
-        Stage::Get().components.emplace_back(this);
+        Stage::Get().Enlist(this);
         Guarded([this] { OnCreate(); });
     }
     if (!created || disposed || active == IsActiveInScene(Item()))

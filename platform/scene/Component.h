@@ -41,9 +41,6 @@ protected:
     virtual void OnCreate() {}
     virtual void OnActivated() {}
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnDeactivated() {}
     /// Runs only when the creation step has.
@@ -51,6 +48,15 @@ protected:
 
 private:
     friend class Stage;
+
+    enum StepKind : quint8 { FIXED_STEP = 1, FRAME = 2, LATE_FRAME = 4 };
+
+    // The steps of every turn of the loop. That a default runs tells the stage that the component has no such
+    // work, and it is never asked again, so that idle components cost a frame nothing. Being private, the
+    // defaults cannot be called from an override.
+    virtual void OnFixedStep() { idleSteps |= FIXED_STEP; }
+    virtual void OnFrame() { idleSteps |= FRAME; }
+    virtual void OnLateFrame() { idleSteps |= LATE_FRAME; }
 
     void classBegin() override;
     void componentComplete() override;
@@ -61,6 +67,7 @@ private:
     QObject* declaredIn = nullptr;
     bool complete = false, created = false, started = false, active = false, disposed = false;
     bool stepping = true;
+    quint8 idleSteps = 0;
 };
 
 /// The first component of that type on the object, or null.

@@ -56,12 +56,11 @@ void Stage::Step() {
     if (std::exchange(inStep, true))
         return;
     loop.BeginStep(slack);
-    std::erase_if(components, [](const auto& component) { return !component; });
     StartComponents();
-    StepComponents(&Component::OnFixedStep);
-    StepComponents(&Component::OnFrame);
+    StepComponents(fixedSteppers, &Component::OnFixedStep, Component::FIXED_STEP);
+    StepComponents(frameSteppers, &Component::OnFrame, Component::FRAME);
     loop.ResumeRoutines();
-    StepComponents(&Component::OnLateFrame);
+    StepComponents(lateSteppers, &Component::OnLateFrame, Component::LATE_FRAME);
     if (!nextScene.isEmpty())
         Guarded([this] { ChangeScene(std::exchange(nextScene, {})); });
     StartComponents();
@@ -104,6 +103,11 @@ void Stage::Destroy(QQuickItem* item) {
     destroyed.emplace_back(item);
 }
 
+void Stage::Enlist(Component* component) {
+    for (auto* list : {&components, &fixedSteppers, &frameSteppers, &lateSteppers})
+        list->emplace_back(component);
+}
+
 void Stage::StartComponents() {
     while (!arrived.empty() || !starting.empty()) {
         // Those that QML made by itself, as in a Repeater, have had no creation step yet.
@@ -116,12 +120,18 @@ void Stage::StartComponents() {
     }
 }
 
-void Stage::StepComponents(void (Component::*step)()) {
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i];
+void Stage::StepComponents(std::vector<QPointer<Component>>& steppers, void (Component::*step)(),
+                           quint8 kind) {
+    // Those enlisted during the walk are walked too, in their order; the list may grow, so go by index.
+    size_t kept = 0;
+    for (size_t i = 0; i < steppers.size(); ++i) {
+        const QPointer<Component> component = steppers[i];
         if (component && component->active && component->started && component->stepping)
             Guarded([&] { (component->*step)(); });
+        if (component && !(component->idleSteps & kind))
+            steppers[kept++] = component;
     }
+    steppers.resize(kept);
 }
 
 void Stage::ChangeScene(const QString& name) {
@@ -139,8 +149,11 @@ void Stage::ChangeScene(const QString& name) {
 }
 
 void Stage::DeleteDestroyed() {
+    if (destroyed.empty())
+        return;
     for (const auto& item : std::exchange(destroyed, {}))
         delete item;
+    std::erase_if(components, [](const auto& component) { return !component; });
 }
 
 QQmlComponent* Stage::Compile(Scene& scene) {

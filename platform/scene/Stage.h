@@ -55,8 +55,11 @@ private:
         std::unique_ptr<QQmlComponent> compiled;
     };
 
+    void Enlist(Component* component);
     void StartComponents();
-    void StepComponents(void (Component::*step)());
+    /// Runs `step` on each of `steppers` in turn, and drops those that have shown that they have no such
+    /// step.
+    void StepComponents(std::vector<QPointer<Component>>& steppers, void (Component::*step)(), quint8 kind);
     void ChangeScene(const QString& name);
     void DeleteDestroyed();
     QQmlComponent* Compile(Scene& scene);
@@ -70,6 +73,8 @@ private:
     QString sceneName, nextScene;
     QPointer<QQuickItem> sceneRoot;
     std::vector<QPointer<Component>> arrived, starting, components;
+    /// Each a part of `components`, in its order: those that may have work for that step.
+    std::vector<QPointer<Component>> fixedSteppers, frameSteppers, lateSteppers;
     std::vector<QPointer<QQuickItem>> destroyed;
     double slack = 0;
     bool inStep = false, appPaused = false;

@@ -18,6 +18,25 @@ struct Probe : Component {
     static inline QStringList* steps;
 };
 
+/// Notes the turns' steps that it has work for; the one on "A" adds one on "D" in its first frame.
+struct Stepper : Component {
+    void Note(const QString& step) { *steps << Item()->objectName() + ' ' + step; }
+    static inline QStringList* steps;
+};
+struct Idle : Component {};
+struct FixedAndFrame : Stepper {
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+};
+struct FrameAndLate : Stepper {
+    void OnFrame() override {
+        Note("frame");
+        if (Item()->objectName() == "A" && !TryGetComponent<FrameAndLate>(Find("D")))
+            AddComponent<FrameAndLate>(Find("D"));
+    }
+    void OnLateFrame() override { Note("late"); }
+};
+
 Routine CountSeconds(int* count) {
     for (;; ++*count)
         co_await WaitForSeconds(1);
@@ -74,6 +93,31 @@ TEST(Scene, ComponentsOnAnInactiveObjectWaitForItsActivation) {
     app.Show("Item {}");
     EXPECT_THAT(steps, ElementsAre("Inner create", "Outer create", "Inner start", "Outer start", "Inner off",
                                    "Inner disposed", "Outer off", "Outer disposed"));
+}
+
+TEST(Scene, EachTurnStepsItsComponentsInTheOrderOfTheirCreationWhateverStepsTheOthersLack) {
+    QStringList steps;
+    Stepper::steps = &steps;
+    TestApp app;
+    app.Show(R"(Item { Item { objectName: "A" } Item { objectName: "B" } Item { objectName: "C" }
+        Item { objectName: "D" } })");
+    AddComponent<Idle>(Find("B"));
+    AddComponent<FrameAndLate>(Find("A"));
+    AddComponent<Idle>(Find("D"));
+    AddComponent<FixedAndFrame>(Find("C"));
+    AddComponent<Idle>(Find("B"));
+    for (int turn = 0; turn < 3; ++turn) {
+        steps.clear();
+        app.Advance(TestApp::STEP);
+        if (turn == 0) // "D" starts at the end of the turn that made it
+            EXPECT_THAT(steps, ElementsAre("C fixed", "A frame", "C frame", "A late"));
+        else
+            EXPECT_THAT(steps, ElementsAre("C fixed", "A frame", "C frame", "D frame", "A late", "D late"));
+    }
+    SetActive(Find("C"), false);
+    steps.clear();
+    app.Advance(TestApp::STEP);
+    EXPECT_THAT(steps, ElementsAre("A frame", "D frame", "A late", "D late"));
 }
 
 TEST(Scene, AComponentBelongsToTheItemItIsWrittenIn) {

@@ -131,6 +131,7 @@ TEST_F(StudyEditor, ResearchersChangeOnlyWhenTheBackendAgrees) {
 TEST_F(StudyEditor, AnswersThatArriveAfterLeavingAreDropped) {
     backend.AddFile(backend.pids[0], "lab1_samplestudy_1.csv", "data");
     researcher.JumpToEditor(backend.sid);
+    researcher.ShowTab("Teams"); // a team's row is built once it has been laid out
     QList<QQuickItem*> buttons{Find("Teams/Content/Add"), Find("DownloadParticipantBiosLink"),
                                Find("Actions/Submit"),
                                researcher.InRow("Teams/Content", 0, "Items/lab1@sample.study/Delete")};

@@ -97,6 +97,34 @@ TEST_F(Teams, ARefusedChangeIsShownAndUndone) {
               "2025-03-05T10:00:00Z"); // the failed team left no trace
 }
 
+TEST_F(Teams, ManyTeamsAreBuiltAsTheyComeIntoViewAndEachStaysEditable) {
+    const QStringList pids = backend.AddLogins(backend.sid, "lab", 120);
+    for (int first = 0; first < pids.size(); first += 2)
+        backend.AddTeam(pids.mid(first, 2));
+    const auto built = [&] {
+        return std::ranges::count_if(researcher.Rows("Teams/Content"),
+                                     [](QQuickItem* row) { return TryFindChild(row, "Items") != nullptr; });
+    };
+    Open();
+    researcher.Settle();
+    ASSERT_EQ(researcher.Rows("Teams/Content").size(), 61);
+    const auto atOpening = built();
+    EXPECT_GT(atOpening, 0);
+    EXPECT_LT(atOpening, 20);
+
+    const QString last = pids.last().section('@', 0, 0);
+    EXPECT_EQ(Members(-1), pids[118].section('@', 0, 0) + ' ' + last);
+    EXPECT_GT(built(), atOpening);
+    app.Tap(Team(-1, "Items/" + pids.last() + "/Delete"));
+    researcher.Settle();
+    EXPECT_EQ(backend.TeamsOf(backend.sid)[60]["pids"]["values"], Json::array({pids[118]}));
+    app.Tap(Team(-1, "Items/Add Item"));
+    app.Choose(DIALOG + "/DialogBg/Panel/Sites", "lab");
+    Enter(pids.last().section('@', 0, 0).remove("lab"), "Done");
+    EXPECT_EQ(Members(-1), pids[118].section('@', 0, 0) + ' ' + last);
+    EXPECT_EQ(backend.TeamsOf(backend.sid)[60]["pids"]["values"].size(), 2);
+}
+
 TEST_F(Teams, AFailedReadingEndsTheWaitWithItsError) {
     backend.Fail("/messagegroups");
     Open();

@@ -15,7 +15,8 @@ void RowList::Clear() {
 
 void RowList::OnLateFrame() {
     unbuilt.removeIf([](const auto& row) { return !IsAlive(row) || row->IsBuilt(); });
-    if (unbuilt.isEmpty())
+    // A column that its layout has not sized yet places no row: none can be told to be in view.
+    if (unbuilt.isEmpty() || Item()->width() <= 0)
         return;
     Item()->ensurePolished(); // new rows have no place before this
     const double top = Item()->mapFromScene({0, 0}).y();

@@ -22,25 +22,33 @@ void Complain(QStringList& messages, const QString& key, const QStringList& ids,
 } // namespace
 
 void MessageGroupUI::OnCreate() {
-    QVBehaviour::OnCreate();
-    items = Child("Items");
+    LazyRow::OnCreate();
     addDialog = GetComponent<AddParticipantsToGroupDialog>(Find("AddParticipantsToGroupDialog"));
-    Button(Child("Header/Delete")).OnClick({this, [this] { OnDelete(); }});
-    Button(Child("Items/Add Item")).OnClick({this, [this] {
-                                                 addDialog->SetStudySites(context.SiteNames());
-                                                 addDialog->ShowFor(this);
-                                             }});
 }
 
 void MessageGroupUI::SetContext(std::shared_ptr<Model::MessageGroup> team, const StudyUIContext& value) {
     messageGroup = std::move(team);
     context = value;
     savedPids = messageGroup->pids;
+    Render();
+}
+
+void MessageGroupUI::SetupComponents() {
+    items = Child("Items");
+    Button(Child("Header/Delete")).OnClick({this, [this] { OnDelete(); }});
+    Button(Child("Items/Add Item")).OnClick({this, [this] {
+                                                 addDialog->SetStudySites(context.SiteNames());
+                                                 addDialog->ShowFor(this);
+                                             }});
     Label(Child("Header/Created")).SetArguments({QString(messageGroup->gid).replace('T', ' ').remove('Z')});
     Render();
 }
 
 void MessageGroupUI::Render() {
+    // An unbuilt row's box is sized for its members; its chips wait for the row.
+    Handle(Item()).Set("memberCount", int(messageGroup->pids.Count()));
+    if (!IsBuilt())
+        return;
     ClearCapsules(items);
     QStringList pids = messageGroup->pids.values;
     std::ranges::sort(pids, SemiNumericComparer(), [](const QString& pid) { return pid.section('@', 0, 0); });

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "core/api/APIDelegate.h"
-#include "core/base/QVBehaviour.h"
 #include "core/model/MessageGroup.h"
 #include "core/model/StringSet.h"
 #include "researcher/editor/StudyUIContext.h"
+#include "researcher/editor/parts/LazyRow.h"
 
 namespace ResearcherUI {
 
 class AddParticipantsToGroupDialog;
 
-/// One team: its members as chips, and the checks that new members must pass.
-class MessageGroupUI : public QVBehaviour {
+/// One team: its members as chips, and the checks that new members must pass. Its members are drawn once the
+/// row is built.
+class MessageGroupUI : public LazyRow {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -35,6 +36,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void SetupComponents() override;
     void Render();
     void AddItem(const QString& pid);
     static QStringList ValidIds(const QStringList& entries, QStringList& messages);

@@ -20,22 +20,31 @@ EditorCard {
         RowColumn {
             visible: children.length > 0
             spacing: Theme.spaceM
-            rowTemplate: GroupBox {
+            rowTemplate: LazyRowView {
+                property int memberCount
+
                 objectName: "Team"
+                // A chip with its gap is about 120 wide, the button that adds one about 160.
+                estimatedHeight: 2 * Theme.spaceL + Theme.touch + Theme.spaceM - 2 * Theme.spaceS
+                                 + Math.max(1, Math.ceil((120 * memberCount + 160) / Math.max(1, width - 2 * Theme.spaceL)))
+                                   * (Theme.touch + Theme.spaceS) - Theme.spaceS
 
-                MessageGroupUI {}
-                RowLayout {
-                    objectName: "Header"
-                    Layout.topMargin: -Theme.spaceS
-                    Layout.bottomMargin: -Theme.spaceS
+                MessageGroupUI {
+                    body: GroupBox {
+                        RowLayout {
+                            objectName: "Header"
+                            Layout.topMargin: -Theme.spaceS
+                            Layout.bottomMargin: -Theme.spaceS
 
-                    LabelText { objectName: "Created"; key: "Teams.Created" }
-                    DeleteButton {}
-                }
-                ChipFlow {
-                    objectName: "Items"
+                            LabelText { objectName: "Created"; key: "Teams.Created" }
+                            DeleteButton {}
+                        }
+                        ChipFlow {
+                            objectName: "Items"
 
-                    AddChipButton { objectName: "Add Item"; key: "Teams.AddMembers" }
+                            AddChipButton { objectName: "Add Item"; key: "Teams.AddMembers" }
+                        }
+                    }
                 }
             }
         }
