@@ -14,8 +14,8 @@ public:
     static constexpr Time TRUSTED_DELAY = std::chrono::seconds(1);
 
     /// When the event with the time `eventMilliseconds` was made, on the clock that read `handledAt` as it
-    /// was handled. An event without a time (0) counts as made when handled; so does one that would have
-    /// waited longer than `TRUSTED_DELAY`, whose clock then sets the offset afresh.
+    /// was handled. An event without a time (0) counts as made when handled, and so do the first and one
+    /// that would have waited longer than `TRUSTED_DELAY`; those two set the offset afresh.
     Time Stamp(quint64 eventMilliseconds, Time handledAt);
 
 private:

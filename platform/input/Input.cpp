@@ -26,11 +26,15 @@ bool Input::eventFilter(QObject* watched, QEvent* event) {
         auto* pointerEvent = static_cast<QPointerEvent*>(event);
         if (const auto& points = pointerEvent->points(); !points.isEmpty())
             pointer = points.first().position();
-        if (pointerEvent->isBeginEvent() && !delivering)
+        if (delivering)
+            return false;
+        if (pointerEvent->isBeginEvent())
             return DeliverPointerPress(watched, pointerEvent);
+        Stamp(pointerEvent); // every event teaches its clock
     } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const int key = keyEvent->key() == Qt::Key_Backtab ? int(Qt::Key_Tab) : keyEvent->key();
+        const EventClock::Time madeAt = Stamp(keyEvent);
         if (keyEvent->isAutoRepeat())
             return false;
         if (event->type() == QEvent::KeyRelease) {
@@ -38,7 +42,7 @@ bool Input::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         held.insert(key);
-        const QScopedValueRollback madeAt(pressTime, std::optional(Stamp(keyEvent)));
+        const QScopedValueRollback during(pressTime, std::optional(madeAt));
         pressed = key;
         emit KeyWentDown();
         pressed.reset();

@@ -38,5 +38,6 @@ private:
     QSet<int> held;
     QPointF pointer;
     bool delivering = false;
-    std::map<QInputDevice::DeviceType, EventClock> clocks; ///< each kind of device may count from its own zero
+    std::map<QInputDevice::DeviceType, EventClock>
+        clocks; ///< each kind of device may count from its own zero
 };

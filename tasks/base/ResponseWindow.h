@@ -27,7 +27,8 @@ public:
     }
     /// From the onset, in whole milliseconds.
     int MillisecondsTo(Time madeAt) const {
-        return MathUtils::ToMilliSeconds(std::chrono::duration<double>(madeAt - opensAt.value_or(madeAt)).count());
+        return MathUtils::ToMilliSeconds(
+            std::chrono::duration<double>(madeAt - opensAt.value_or(madeAt)).count());
     }
 
 private:

@@ -69,7 +69,7 @@ protected:
     bool didRespond = false;
     ResponseWindow responses;
     ResponseWindow::Time respondedAt{};
-    double windowEnd = 0; ///< on the loop's time
+    double windowEnd = 0;   ///< on the loop's time
     QList<bool> accuracies; ///< one per judged trial of the block
     std::optional<ResponseWindowMonitor> responseMonitor;
     QQuickItem* cue = nullptr;

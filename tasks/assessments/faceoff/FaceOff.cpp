@@ -132,7 +132,7 @@ RoutineOf<FaceOff::Trial> FaceOff::PlayTrial() {
     co_await EndOfFrame();
     marker->Write(TaskConfig::LSL::EVENT_OFF);
     co_await WaitForResponse(responseWindow / 1000.0 - shownFor);
-    state = State::Reward; // so that the pause button waits out the feedback
+    state = State::Reward;                         // so that the pause button waits out the feedback
     const bool judged = co_await CloseResponses(); // a late tap still finds its button
     SetActive(responsePanel, false);
     if (!judged)
