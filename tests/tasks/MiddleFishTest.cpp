@@ -139,6 +139,8 @@ TEST_F(MiddleFishTest, APressIsJudgedByWhenItWasMadeNotByWhenAStallLetItThrough)
         {true, -100ms, 0ms, -1},
         {false, 800ms, 1100ms, 800}, // the window ends 1100 ms after the onset, at the step given the press
         {true, 800ms, 1100ms, 800},
+        {false, 1100ms, 1100ms, -1}, // made as it ends: too late, though the trial is not judged yet
+        {true, 1100ms, 1100ms, -1},
     };
     for (const auto& [pointer, madeAt, givenAt, responseTime] : cases) {
         SCOPED_TRACE(Format("{0} made at {1} ms", pointer ? "tap" : "key", madeAt.count()).toStdString());
