@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <cmath>
 
 /// A started routine, with the routines it awaits.
@@ -51,6 +52,16 @@ bool Loop::HasReached(double time) {
     return Get().time + Get().slack + ROUNDING_ERROR >= time;
 }
 
+std::chrono::nanoseconds Loop::ClockAt(double time) {
+    const Loop& loop = Get();
+    const double seconds = loop.clockAtStep + (time - loop.time) / loop.timeScale;
+    return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+}
+
+std::chrono::nanoseconds Loop::SwapTimeOrNow() {
+    return Get().swappedAt.value_or(Clock::Get().Monotonic());
+}
+
 RoutineHandle Loop::Start(const QObject* owner, Routine routine) {
     const auto job = jobs.emplace_back(std::make_shared<Job>(owner));
     routine.frame.promise().job = job.get();
@@ -96,7 +107,8 @@ void Loop::ResumeRoutines() {
         [this](Job& job) { return job.frameTicket == 0 && job.parkedInStep != step && job.isOver(); });
 }
 
-void Loop::FramePresented(quint64 ticket) {
+void Loop::FramePresented(quint64 ticket, std::chrono::nanoseconds swapTime) {
+    const QScopedValueRollback during(swappedAt, std::optional(swapTime));
     ResumeWhere([ticket](Job& job) { return job.frameTicket != 0 && job.frameTicket <= ticket; });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     static double FixedTime();
     /// Whether `time` has come, to the nearest step.
     static bool HasReached(double time);
+    /// The monotonic clock's reading at the loop's `time`, at the clock's rate since the last step.
+    static std::chrono::nanoseconds ClockAt(double time);
+    /// When what runs now happened: inside the routines that go on from a swap, the time of that swap;
+    /// otherwise now.
+    static std::chrono::nanoseconds SwapTimeOrNow();
 
     void SetTimeScale(double scale) { timeScale = scale; }
 
@@ -54,8 +60,8 @@ public:
 
     /// Grows with every end-of-frame wait. A frame synchronised now holds all changes up to this ticket.
     quint64 FrameTicket() const { return frameTicket; }
-    /// Ends the end-of-frame waits up to `ticket`.
-    void FramePresented(quint64 ticket);
+    /// Ends the end-of-frame waits up to `ticket`, whose frame was swapped at `swappedAt` (monotonic).
+    void FramePresented(quint64 ticket, std::chrono::nanoseconds swappedAt);
 
 signals:
     void FrameWanted();
@@ -71,6 +77,7 @@ private:
     std::vector<std::shared_ptr<Job>> jobs;
     double clockAtStart, clockAtStep;
     double time = 0, deltaTime = 0, timeScale = 1, slack = 0;
+    std::optional<std::chrono::nanoseconds> swappedAt; ///< while routines go on from a swap
     quint64 step = 0, frameTicket = 0;
 };
 

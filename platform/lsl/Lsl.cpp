@@ -50,10 +50,10 @@ Outlet::Outlet(const StreamInfo& info)
     : handle(
           Own(Function<void*(void*, int, int)>("lsl_create_outlet")(info.handle.get(), 0, SECONDS_BUFFERED),
               "lsl_destroy_outlet")),
-      push(Function<PushFunction>("lsl_push_sample_i")) {}
+      push(Function<PushFunction>("lsl_push_sample_it")), localClock(Function<double()>("lsl_local_clock")) {}
 
-void Outlet::Push(const std::int32_t* sample) {
-    if (const int error = push(handle.get(), sample))
+void Outlet::Push(const std::int32_t* sample, double secondsAgo) {
+    if (const int error = push(handle.get(), sample, localClock() - secondsAgo))
         Log::Warning("liblsl could not send a marker (error {0}).", error);
 }
 

@@ -28,14 +28,15 @@ private:
 class Outlet {
 public:
     explicit Outlet(const StreamInfo& info);
-    /// The library stamps the sample.
-    void Push(const std::int32_t* sample);
+    /// Stamped on the library's clock as made `secondsAgo`.
+    void Push(const std::int32_t* sample, double secondsAgo);
 
 private:
-    using PushFunction = int(void*, const std::int32_t*);
+    using PushFunction = int(void*, const std::int32_t*, double);
 
     Handle handle;
     PushFunction* push;
+    double (*localClock)();
 };
 
 /// Keeps looking for streams whose `property` has `value`.

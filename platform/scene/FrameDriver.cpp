@@ -12,9 +12,12 @@ FrameDriver::FrameDriver(Stage& stage) : stage(stage) {
 
     // A swap may belong to a frame that was synchronised before the wait began, so each swap reports the
     // ticket of its own synchronisation. The main thread is blocked during that, which makes the read safe.
+    // The swap's time is read here, on the render thread: the queued call can wait behind a stall.
     const auto synchronise = [this, loop] { syncedTicket = loop->FrameTicket(); };
     const auto present = [this, loop] {
-        const auto resume = [loop, ticket = syncedTicket] { loop->FramePresented(ticket); };
+        const auto resume = [loop, ticket = syncedTicket, swappedAt = Clock::Get().Monotonic()] {
+            loop->FramePresented(ticket, swappedAt);
+        };
         QMetaObject::invokeMethod(this, resume, Qt::QueuedConnection);
     };
     connect(window, &QQuickWindow::beforeSynchronizing, this, synchronise, Qt::DirectConnection);

@@ -1,6 +1,7 @@
 #include "tasks/base/TimedAssessment.h"
 
 #include "core/catalogue/TaskConfig.h"
+#include "platform/input/Input.h"
 #include "platform/media/Assets.h"
 #include "tasks/markers/MarkerStream.h"
 #include "ui/progress/ProgressBar.h"
@@ -16,7 +17,7 @@ void TimedAssessment::OnStart() {
 
 void TimedAssessment::OnFrame() {
     QVAssessment::OnFrame();
-    if (state == State::Input)
+    if (state == State::Input || responses.IsClosing())
         HandleResponseKeys();
 }
 
@@ -92,17 +93,23 @@ Routine TimedAssessment::ShowCue(double seconds) {
 void TimedAssessment::OpenResponses() {
     didRespond = false;
     state = State::Input;
+    responses.Open(Loop::SwapTimeOrNow());
+    windowEnd = std::numeric_limits<double>::infinity();
 }
 
 bool TimedAssessment::TakeResponse(int code) {
-    if (state != State::Input || didRespond)
+    const ResponseWindow::Time madeAt = Input::PressTime();
+    const bool listens = responses.IsClosing() || (responses.IsOpen() && state == State::Input);
+    if (didRespond || !listens || !responses.Admits(madeAt))
         return false;
-    marker->Write(code);
+    marker->WriteAt(code, madeAt);
     didRespond = true;
+    respondedAt = madeAt;
     return true;
 }
 
 Wait TimedAssessment::WaitForResponse(double seconds) {
+    windowEnd = Loop::Time() + seconds;
     return WaitForSecondsOrCondition(seconds, [this] { return pauseGame || didRespond; });
 }
 
@@ -112,6 +119,13 @@ void TimedAssessment::WriteWindow(int milliseconds) {
 }
 
 RoutineOf<bool> TimedAssessment::CloseResponses(int missWeight) {
+    if (!didRespond && !pauseGame) {
+        // Not later than its end because the step that noticed came late.
+        responses.Close(Loop::ClockAt(std::min(windowEnd, Loop::Time())));
+        // A step comes only after a turn of the event loop, which delivers what the window system holds.
+        co_await NextFrame();
+    }
+    responses.Reset();
     if (didRespond) {
         co_await WaitForSeconds(WaitFor::PRE_FEEDBACK);
         nonResponses = 0;

@@ -13,7 +13,7 @@ public:
     bool IsReady() const override { return lslOutlet.has_value(); }
     /// Without the library it logs why and stays unready.
     void CreateStreamWithName(const QString& name) override;
-    void Write(int marker) override;
+    void Write(int marker, std::chrono::nanoseconds at) override;
 
 private:
     std::optional<Lsl::Outlet> lslOutlet;

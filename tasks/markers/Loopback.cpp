@@ -20,9 +20,9 @@ void LoopbackMarkerInlet::ReadWallClock() {
     wallMinusMonotonic = milliseconds(now.toMSecsSinceEpoch()) + zoneShift - Clock::Get().Monotonic();
 }
 
-void LoopbackMarkerInlet::Stamp(int marker) {
+void LoopbackMarkerInlet::Stamp(int marker, nanoseconds at) {
     // Rounded to what the raw log can hold, so that a summary can be rebuilt from that log exactly.
     using LogResolution = duration<qint64, std::ratio<1, 100'000>>;
-    const auto stamp = round<LogResolution>(wallMinusMonotonic + Clock::Get().Monotonic());
+    const auto stamp = round<LogResolution>(wallMinusMonotonic + at);
     Process(marker, duration<double>(stamp).count());
 }

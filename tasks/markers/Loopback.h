@@ -10,7 +10,7 @@ class LoopbackMarkerStream : public IMarkerStream {
 public:
     bool IsReady() const override { return true; }
     void CreateStreamWithName(const QString&) override {}
-    void Write(int marker) override { emit OnData(marker); }
+    void Write(int marker, std::chrono::nanoseconds at) override { emit OnData(marker, at); }
 };
 
 class LoopbackMarkerInlet : public IMarkerInlet {
@@ -26,7 +26,7 @@ public:
 
 private:
     void ReadWallClock();
-    void Stamp(int marker);
+    void Stamp(int marker, std::chrono::nanoseconds at);
 
     // The wall clock is read once a block, so that a correction of it cannot bend a response time.
     std::chrono::nanoseconds wallMinusMonotonic;

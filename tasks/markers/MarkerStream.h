@@ -9,7 +9,10 @@ class MarkerStream : public Component {
 public:
     bool IsReady() const { return stream->IsReady(); }
     void CreateStreamWithName(const QString& name) { stream->CreateStreamWithName(name); }
-    void Write(int marker) { stream->Write(marker); }
+    /// Stamped with the swap of the frame that the running routine waited for, or else with now.
+    void Write(int marker) { stream->Write(marker, Loop::SwapTimeOrNow()); }
+    /// Stamped with `at`, on the monotonic clock.
+    void WriteAt(int marker, std::chrono::nanoseconds at) { stream->Write(marker, at); }
 
 protected:
     void OnCreate() override;

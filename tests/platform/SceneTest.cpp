@@ -1,4 +1,5 @@
 #include "platform/base/Error.h"
+#include "platform/input/EventClock.h"
 #include "platform/loop/Tween.h"
 #include "platform/scene/Node.h"
 #include "tests/support/TestApp.h"
@@ -186,6 +187,26 @@ TEST(Input, AKeyIsPressedForOneStepThatRunsAtOnceAndRepeatsDoNotCount) {
     QCoreApplication::sendEvent(&app.Window(), &repeat);
     app.Advance(50ms);
     EXPECT_EQ(counter->presses, 1);
+}
+
+TEST(Input, AnEventIsStampedWhenItWasMadeByTheSmallestGapBetweenItsClockAndOurs) {
+    using namespace std::chrono;
+    const auto at = [](double ms) { return round<nanoseconds>(duration<double, std::milli>(ms)); };
+    const struct {
+        quint64 eventMs;
+        double handledAtMs, madeAtMs;
+    } events[] = {
+        {5000, 1000.7, 1000.7}, // the first sets the offset: -3999.3 ms
+        {5100, 1100.4, 1100.4}, // a smaller gap lowers it
+        {5200, 1350.4, 1200.4}, // a stall does not move it
+        {0, 1400, 1400},        // an event without a time is made when handled
+        {5400, 1400.5, 1400.4},
+        {1000, 1500, 1500}, // the event clock went back: a new offset rather than a wait of seconds
+        {1100, 1600.2, 1600},
+    };
+    EventClock clock;
+    for (const auto& [eventMs, handledAtMs, madeAtMs] : events)
+        EXPECT_EQ(clock.Stamp(eventMs, at(handledAtMs)), at(madeAtMs)) << eventMs;
 }
 
 TEST(Controls, CodeRaisesChangeEventsAsTypingDoesUnlessSilentOrTheSame) {

@@ -15,6 +15,21 @@ class NoDrawing : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
+/// Gives every input event a time on the virtual clock, as the window system gives its own.
+class InputTime : public QObject {
+public:
+    explicit InputTime(const std::optional<std::chrono::nanoseconds>& late) : late(late) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->isInputEvent())
+            static_cast<QInputEvent*>(event)->setTimestamp(late.value_or(Clock::Get().Monotonic()) / 1ms);
+        return false;
+    }
+
+    const std::optional<std::chrono::nanoseconds>& late;
+};
+
 void ProcessEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,7 +57,8 @@ void TestApp::Animations::start() {
     QAnimationDriver::start();
 }
 
-TestApp::TestApp() : noDrawing(std::make_unique<NoDrawing>()) {
+TestApp::TestApp()
+    : noDrawing(std::make_unique<NoDrawing>()), inputTime(std::make_unique<InputTime>(lateInputMadeAt)) {
     animations.install();
     Restart();
 }
@@ -63,6 +79,7 @@ void TestApp::Restart() {
     application.emplace();
     QObject::connect(&application->localization, &Localization::KeyMissing, ReportMissingKey);
     Window().installEventFilter(noDrawing.get());
+    Window().installEventFilter(inputTime.get());
     Window().resize(size);
     Window().show();
     Window().requestActivate();
@@ -107,7 +124,7 @@ void TestApp::Step(Duration time) {
     Loop& loop = Loop::Get();
     for (int frames = 0; frames < 4; ++frames) {
         const quint64 ticket = loop.FrameTicket();
-        loop.FramePresented(ticket);
+        loop.FramePresented(ticket, clock.Monotonic());
         if (ticket == loop.FrameTicket())
             break;
     }

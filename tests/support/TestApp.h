@@ -45,6 +45,9 @@ public:
     void Type(const QString& path, const QString& text) { Type(WaitForObject(path), text); }
     void Type(QQuickItem* field, const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Input given in `deliver` bears the virtual time `madeAt`, as though a stall had held it back since
+    /// then. Any other input bears the virtual time at which it is given.
+    void Late(std::chrono::nanoseconds madeAt, const std::function<void()>& deliver);
     /// Opens the dropdown and picks the option with that text.
     void Choose(const QString& path, const QString& option) { Choose(WaitForObject(path), option); }
     void Choose(QQuickItem* dropdown, const QString& option);
@@ -97,7 +100,8 @@ private:
     QPoint Reach(QQuickItem* target);
 
     Animations animations;
-    std::unique_ptr<QObject> noDrawing;
+    std::unique_ptr<QObject> noDrawing, inputTime;
+    std::optional<std::chrono::nanoseconds> lateInputMadeAt;
     QPoint pressedAt;
     QSize size = PHONE;
 };

@@ -1,6 +1,7 @@
 #include "platform/base/Error.h"
 #include "tests/support/TestApp.h"
 
+#include <QScopedValueRollback>
 #include <QTest>
 #include <private/qquickitem_p.h>
 
@@ -90,6 +91,11 @@ void TestApp::Release() {
 
 void TestApp::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(&Window(), key, modifiers);
+}
+
+void TestApp::Late(std::chrono::nanoseconds madeAt, const std::function<void()>& deliver) {
+    const QScopedValueRollback late(lateInputMadeAt, std::optional(madeAt));
+    deliver();
 }
 
 void TestApp::Type(QQuickItem* field, const QString& text) {

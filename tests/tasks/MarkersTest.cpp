@@ -40,6 +40,29 @@ TEST(Markers, LoopbackStampsIgnoreAClockCorrectionInsideABlock) {
     EXPECT_DOUBLE_EQ(rows[2].Timestamp() - rows[1].Timestamp(), -3600);
 }
 
+TEST(Markers, AMarkerAfterAFrameWaitBearsTheTimeOfTheSwapHoweverLateItComes) {
+    struct Onset : Component {
+        Routine Show() {
+            co_await EndOfFrame();
+            GetComponent<MarkerStream>(Item())->Write(2);
+        }
+    };
+    TestApp app;
+    const SimulatedParticipant player(app);
+    auto* marker = app.Get<MarkerStream>();
+    app.Get<MarkerInlet>()->BeginBlock();
+    marker->Write(1);
+    auto* onset = AddComponent<Onset>(Find("Session"));
+    onset->StartRoutine(onset->Show());
+    app.clock.Advance(100ms); // the program stalls after the swap at 30 ms
+    Loop::Get().FramePresented(Loop::Get().FrameTicket(), app.clock.Monotonic() - 70ms);
+    marker->Write(3);
+
+    ASSERT_THAT(player.Codes(), ElementsAre(1, 2, 3));
+    EXPECT_EQ(player.markers[1].Duration(), 30);
+    EXPECT_EQ(player.markers[2].Duration(), 70);
+}
+
 // With TOLVANE_LIBLSL set to its file, this runs against the real library.
 TEST(Markers, ComeBackInOrderOverTheLabStreamingLayer) {
     TestApp app;
@@ -58,12 +81,14 @@ TEST(Markers, ComeBackInOrderOverTheLabStreamingLayer) {
     inRealTime([&] { return inlet->IsReady(); });
     inRealTime([&] { return outlet->Write(1), !player.markers.isEmpty(); });
 
-    for (const int code : {2001, -7, 200201})
+    outlet->WriteAt(2001, app.clock.Monotonic() - 250ms); // a press that a stall held back
+    for (const int code : {-7, 200201})
         outlet->Write(code);
     inRealTime([&] { return player.Codes().endsWith(200201); });
     QList<int> codes = player.Codes();
     codes.removeAll(1);
     EXPECT_THAT(codes, ElementsAre(2001, -7, 200201));
+    EXPECT_EQ(player.markers[player.markers.size() - 2].Duration(), 250) << "stamped when it was made";
 }
 
 TEST(Markers, AMissingLibraryLeavesTheOutletUnreadyAndSaysWhy) {

@@ -127,6 +127,43 @@ TEST_F(MiddleFishTest, ThreeMissesPauseItAndTheBlockCanBeRestartedOrLeft) {
     EXPECT_THAT(player.Codes().last(3), ElementsAre(15, 202, 201));
 }
 
+// A stall of the program hands a press over late; what counts is when it was made.
+TEST_F(MiddleFishTest, APressIsJudgedByWhenItWasMadeNotByWhenAStallLetItThrough) {
+    const struct {
+        bool pointer;
+        TestApp::Duration madeAt; ///< from the fish's onset
+        TestApp::Duration givenAt;
+        int responseTime; ///< as the summary has it; -1 for none
+    } cases[] = {
+        {false, -100ms, 0ms, -1}, // made before the fish showed: no answer to them
+        {true, -100ms, 0ms, -1},
+        {false, 800ms, 1100ms, 800}, // the window ends 1100 ms after the onset, at the step given the press
+        {true, 800ms, 1100ms, 800},
+        {false, 1100ms, 1100ms, -1}, // made as it ends: too late, though the trial is not judged yet
+        {true, 1100ms, 1100ms, -1},
+    };
+    for (const auto& [pointer, madeAt, givenAt, responseTime] : cases) {
+        SCOPED_TRACE(Format("{0} made at {1} ms", pointer ? "tap" : "key", madeAt.count()).toStdString());
+        OpenAfresh("Middle Fish");
+        PlayToMarker(10);
+        app.Press(Qt::Key_Down); // on time: the keyboard's clock is known from earlier keys
+        app.Advance(500ms - 100ms);
+        const auto cueShownFor = app.clock.Monotonic();
+        app.WaitFor([&] { return player.markers.last().Code() <= 8; });
+        const auto onset = app.clock.Monotonic();
+        ASSERT_EQ(onset - cueShownFor, 100ms);
+        app.Advance(givenAt);
+        app.Late(onset + madeAt, [&] { pointer ? app.Tap("Response/Left") : app.Press(Qt::Key_Left); });
+        app.WaitFor([&] { return QList{14, 15}.contains(player.Codes().last()); });
+
+        EXPECT_EQ(player.SummaryRows().last()[RESPONSE_TIME].toInt(), responseTime);
+        const QList<int> codes = player.Codes();
+        EXPECT_EQ(codes.count(12), responseTime >= 0 ? 1 : 0);
+        if (responseTime >= 0)
+            EXPECT_THAT(codes.last(5).first(4), ElementsAre(99, 88, 1100, 12)) << "marked when it came";
+    }
+}
+
 TEST_F(MiddleFishTest, AHeldKeyCountsOnce) {
     player.Open("Middle Fish");
     PlayToMarker(10);

@@ -1,5 +1,6 @@
 #include "tools/bench/Injector.h"
 
+#include <csignal>
 #include <iomanip>
 #include <iostream>
 #include <random>
@@ -7,8 +8,22 @@
 
 #include <X11/extensions/XTest.h>
 
+namespace {
+constexpr int FIRE = SIGUSR1;
+}
+
+Injector::Injector() : id(child.Id()) {}
+
+void Injector::Fire() const {
+    kill(pid_t(id), FIRE);
+}
+
 int Injector::Serve() {
     using namespace std::chrono;
+    sigset_t fire;
+    sigemptyset(&fire);
+    sigaddset(&fire, FIRE);
+    pthread_sigmask(SIG_BLOCK, &fire, nullptr); // kept for sigwait, even when it comes early
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
     Display* display = connection.get();
     if (!display)
@@ -16,6 +31,9 @@ int Injector::Serve() {
     std::mt19937 random(1);
 
     for (std::string command, key; std::cin >> command;) {
+        const bool armed = command == "armed";
+        if (armed)
+            std::cin >> command;
         KeyCode code = 0;
         if (command == "key" && std::cin >> key)
             code = XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
@@ -26,7 +44,14 @@ int Injector::Serve() {
             XFlush(display);
         };
         XSync(display, False);
-        std::this_thread::sleep_for(microseconds(std::uniform_int_distribution(150'000, 250'000)(random)));
+        if (armed) {
+            int signal = 0;
+            sigwait(&fire, &signal);
+            std::this_thread::sleep_for(milliseconds(ARMED_DELAY_MS));
+        } else {
+            std::this_thread::sleep_for(
+                microseconds(std::uniform_int_distribution(150'000, 250'000)(random)));
+        }
 
         const double pressedAt = Bench::Now();
         send(true);

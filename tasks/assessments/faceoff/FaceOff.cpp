@@ -132,9 +132,10 @@ RoutineOf<FaceOff::Trial> FaceOff::PlayTrial() {
     co_await EndOfFrame();
     marker->Write(TaskConfig::LSL::EVENT_OFF);
     co_await WaitForResponse(responseWindow / 1000.0 - shownFor);
+    state = State::Reward;                         // so that the pause button waits out the feedback
+    const bool judged = co_await CloseResponses(); // a late tap still finds its button
     SetActive(responsePanel, false);
-    state = State::Reward; // so that the pause button waits out the feedback
-    if (!co_await CloseResponses())
+    if (!judged)
         co_return Trial::Abandoned;
 
     const bool accurate = IsAccurateResponse(stimDice.Next(), GivenResponse());

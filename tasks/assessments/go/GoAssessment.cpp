@@ -40,7 +40,6 @@ RoutineOf<bool> GoAssessment::FlashStimulus(double cueSeconds, double stimSecond
     element.SetSprite(Assets::Url(pictures + '/' + stim.name));
     SetActive(element, true);
     co_await EndOfFrame();
-    timeDelta = Loop::FixedTime();
     marker->Write(deck.CodeOf(stim));
     OpenResponses();
     co_await WaitForSecondsOrPause(stimSeconds);
@@ -67,7 +66,6 @@ void GoAssessment::HandleResponseKeys() {
 }
 
 void GoAssessment::DidTapScreen() {
-    const double now = Loop::FixedTime();
     if (TakeResponse(TaskConfig::LSL::SINGLE_RESPONSE))
-        responseTime = MathUtils::ToMilliSeconds(now - timeDelta);
+        responseTime = ResponseMilliseconds();
 }

@@ -31,7 +31,7 @@ protected:
 
     GoDeck deck;
     Dice<GoDeck::Stim> stimDice;
-    int responseTime = 0; ///< milliseconds from the stimulus to the tap, once `didRespond`
+    int responseTime = 0; ///< milliseconds from the stimulus's onset to the tap, once `didRespond`
 
 private:
     void Deal(int targetTrials);
@@ -41,5 +41,4 @@ private:
     QString pictures; ///< the resource folder
     Picture stimImageUpper, stimImageLower;
     QQuickItem *smiley = nullptr, *twoSmileys = nullptr, *frown = nullptr;
-    double timeDelta = 0; ///< the fixed-step time of the stimulus marker
 };

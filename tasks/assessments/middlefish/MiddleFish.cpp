@@ -96,8 +96,9 @@ RoutineOf<MiddleFish::Trial> MiddleFish::PlayTrial() {
     marker->Write(TaskConfig::LSL::EVENT_OFF);
     WriteWindow(responseWindow);
     co_await WaitForResponse(responseWindow / 1000.0 - WaitFor::STIM_ON);
+    const bool judged = co_await CloseResponses(); // a late tap still finds its button
     SetActive(responsePanel, false);
-    if (!co_await CloseResponses())
+    if (!judged)
         co_return Trial::Abandoned;
 
     const bool accurate = IsAccurateResponse(stimDice.Next(), GivenResponse());

@@ -42,11 +42,14 @@ void* lsl_create_outlet(void* info, int, int) {
     return *outlets.insert(new Info(*static_cast<Info*>(info))).first;
 }
 
-int lsl_push_sample_i(void* outlet, const int* values) {
-    const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
+double lsl_local_clock() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int lsl_push_sample_it(void* outlet, const int* values, double timestamp) {
     for (Inlet* inlet : inlets)
         if (inlet->connected && inlet->info.name == static_cast<Info*>(outlet)->name)
-            inlet->samples.emplace_back(*values, now.count());
+            inlet->samples.emplace_back(*values, timestamp);
     return 0;
 }
 
