@@ -26,8 +26,7 @@ Application::Application() {
     QQuickWindow& window = stage.Window();
     window.setTitle("Tolvane");
     window.setColor(QColor(0xFAF6EF));
-    window.setMinimumSize({360, 560});
-    window.resize(1280, 800);
+    screenFit = ScreenFit::Apply(window, {1280, 800}, {360, 560});
 
     AddScenes();
     stage.AddKeptObject(QUrl("qrc:/qml/Tolvane/App/SessionObject.qml"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ScreenFit.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/Localization.h"
 
@@ -16,6 +17,8 @@ public:
 
     Localization localization{":/texts"};
     Stage stage;
+    /// The window's sizes on the screen it opens on.
+    ScreenFit screenFit;
 
 private:
     void AddScenes();

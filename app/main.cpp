@@ -37,7 +37,10 @@ int main(int argc, char** argv) try {
                      [](const QString& name) { Log::Info("Scene {0}", name); });
     application.stage.LoadScene(Application::FIRST_SCENE);
     application.stage.Step(); // the first frame then shows the first scene
-    application.stage.Window().show();
+    if (application.screenFit.cut)
+        application.stage.Window().showMaximized();
+    else
+        application.stage.Window().show();
     const int code = QGuiApplication::exec();
     return code == 0 && device.HasRunFailed() ? EXIT_FAILURE : code;
 } catch (const std::exception& error) {

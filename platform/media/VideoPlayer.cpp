@@ -7,6 +7,11 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+namespace {
+/// What a whole clip may lack of its duration: a sound track may outlast the pictures.
+constexpr qint64 MAX_SHORTFALL_MS = 1000;
+} // namespace
+
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
@@ -34,7 +39,7 @@ void VideoPlayer::Prepare() {
     connect(player->videoSink(), &QVideoSink::videoFrameChanged, player.get(),
             [this](const QVideoFrame& picture) {
                 if (playing && picture.isValid())
-                    DidShowFrame();
+                    DidShowFrame(picture);
             });
     player->setSource(Assets::Url(clip));
 }
@@ -58,6 +63,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     playing = false;
     frame = -1;
+    shownUntil = 0;
     if (player) {
         // Without a source the pipeline goes down to its null state; a sink disposed in any other state is
         // left holding its resources, and GStreamer complains.
@@ -77,14 +83,29 @@ void VideoPlayer::OnDisposed() {
     delete std::exchange(output, nullptr);
 }
 
-void VideoPlayer::DidShowFrame() {
+void VideoPlayer::DidShowFrame(const QVideoFrame& picture) {
     ++frame;
+    shownUntil = std::max({shownUntil, picture.startTime(), picture.endTime()});
     audioSource->Resume();
+}
+
+// A stream cut short, or whose later part the decoder throws away, ends as a whole one does: only the time
+// reached tells them apart. Where the container names no duration, Qt's figure is the time read so far.
+QString VideoPlayer::Shortfall() const {
+    const qint64 duration = player->duration();
+    const qint64 reached = std::max(player->position(), shownUntil / 1000);
+    const qint64 allowed = std::max<qint64>(MAX_SHORTFALL_MS, duration / 20);
+    if (duration - reached <= allowed)
+        return {};
+    return Format("It stops at {0} s of its {1} s.", QString::number(reached / 1000.0, 'f', 1),
+                  QString::number(duration / 1000.0, 'f', 1));
 }
 
 void VideoPlayer::CheckForEnd() {
     if (!playing)
         return;
+    if (failure.isEmpty() && player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        failure = Shortfall();
     if (player->source().isEmpty() || !failure.isEmpty() || player->error() != QMediaPlayer::NoError) {
         const QString reason = player->source().isEmpty() ? "There is no such clip."
                                : failure.isEmpty()        ? player->errorString()

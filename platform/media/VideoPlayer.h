@@ -3,6 +3,7 @@
 #include "platform/media/AudioSource.h"
 
 class QMediaPlayer;
+class QVideoFrame;
 
 /// Plays a video, named by resource path, in real time whatever `Clock` says. `VideoView` is its piece.
 /// The sound track is the clip of `audioSource`, which starts with the first picture: Qt's player keeps
@@ -31,20 +32,23 @@ public:
 
     QString clip;
     Callback<> onEnded;
-    /// The clip is missing or cannot be played, found while it was being opened or played. Comes after
-    /// `Play`, never from inside it.
+    /// The clip is missing or cannot be played, found while it was being opened or played: a stream that ends
+    /// well before the clip's duration is a damaged clip. Comes after `Play`, never from inside it.
     Callback<QString> onError;
 
 private:
     void OnDisposed() override;
 
-    void DidShowFrame();
+    void DidShowFrame(const QVideoFrame& picture);
     void CheckForEnd();
+    /// Why a clip that has come to the end of its stream is not whole; empty when it is.
+    QString Shortfall() const;
 
     AudioSource* audioSource = nullptr;
     QObject* output = nullptr;
     std::unique_ptr<QMediaPlayer> player;
     bool playing = false;
     int frame = -1;
-    QString failure; ///< since the clip was opened
+    qint64 shownUntil = 0; ///< in microseconds of the clip, the end of the last picture shown
+    QString failure;       ///< since the clip was opened
 };

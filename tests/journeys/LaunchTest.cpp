@@ -104,6 +104,38 @@ TEST(RealWindow, TheProgramStartsAndLetsTheDemoParticipantIn) {
     EXPECT_EQ(program.Trouble(), QStringList());
 }
 
+// A small laptop's screen at a large scale leaves less room than the least size of a desktop layout. Under
+// scripts/screenshots, TOLVANE_SCREEN gives the display's size.
+TEST(RealWindow, TheWindowFitsItsScreenAtEveryScale) {
+    const BuildSettings settings;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const QString scale : {"1", "1.25", "1.5", "2"}) {
+        SCOPED_TRACE(scale.toStdString());
+        const QTemporaryDir home;
+        Program program(home.path(), {{"QT_SCALE_FACTOR", scale}});
+        ASSERT_TRUE(Shows(program, "LanguageChooser"));
+        QRect geometry = Program::Geometry();
+        EXPECT_TRUE(screen.contains(geometry)) << Format("{0} x {1} at {2}, {3}", geometry.width(),
+                                                         geometry.height(), geometry.x(), geometry.y());
+        const QString name = Format("fit-{0}x{1}-at-{2}", screen.width(), screen.height(), scale);
+        KeepPicture(name + "-language");
+        Program::Focus();
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(Shows(program, "ParticipantLogin"));
+        KeepPicture(name + "-login");
+        Xdotool(
+            {"type", settings.Text("demoParticipantId") + '\t' + settings.Text("demoParticipantPassword")});
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(Shows(program, "AssessmentPortal"));
+        QTest::qWait(1000); // the tiles come in
+        KeepPicture(name + "-portal");
+        geometry = Program::Geometry();
+        EXPECT_TRUE(screen.contains(geometry)) << Format("{0} x {1} at {2}, {3}", geometry.width(),
+                                                         geometry.height(), geometry.x(), geometry.y());
+        EXPECT_EQ(program.Trouble(), QStringList());
+    }
+}
+
 TEST(RealWindow, ASecondStartOnTheSameDataFolderSaysSoAndWritesNothing) {
     const QTemporaryDir home;
     const QString folder = home.filePath("Tolvane");

@@ -10,14 +10,17 @@ namespace {
 constexpr int PATIENCE_MS = 60'000;
 }
 
-void Xdotool(const QStringList& arguments) {
+QByteArray Xdotool(const QStringList& arguments) {
     QProcess xdotool;
     xdotool.start("xdotool", arguments);
     EXPECT_TRUE(xdotool.waitForFinished(PATIENCE_MS) && xdotool.exitCode() == 0) << arguments.join(' ');
+    return xdotool.readAllStandardOutput();
 }
 
-Program::Program(const QString& home) {
+Program::Program(const QString& home, const QList<std::pair<QString, QString>>& extra) {
     auto environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : extra)
+        environment.insert(name, value);
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.insert(name, home);
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -55,6 +58,15 @@ void Program::WaitForOwnWindow() const {
 void Program::Click(QPoint point) {
     Xdotool({"search", "--name", "^Tolvane$", "mousemove", "--window", "%1", ToText(point.x()),
              ToText(point.y()), "click", "1"});
+}
+
+QRect Program::Geometry() {
+    // Lines such as "WIDTH=1280".
+    QMap<QString, int> shell;
+    const QString lines(Xdotool({"search", "--name", "^Tolvane$", "getwindowgeometry", "--shell"}));
+    for (const QString& line : lines.split('\n'))
+        shell[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    return {shell["X"], shell["Y"], shell["WIDTH"], shell["HEIGHT"]};
 }
 
 testing::AssertionResult Program::WaitFor(const std::function<bool()>& condition) {

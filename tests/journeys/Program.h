@@ -4,14 +4,14 @@
 
 #include <QProcess>
 
-/// Runs xdotool, which types and clicks on the display from outside.
-void Xdotool(const QStringList& arguments);
+/// Runs xdotool, which types and clicks on the display from outside, and gives what it printed.
+QByteArray Xdotool(const QStringList& arguments);
 
 /// One run of the shipped executable on the display. It ends with SIGKILL.
 class Program {
 public:
-    /// Its data folder is "Tolvane" in `home`.
-    explicit Program(const QString& home);
+    /// Its data folder is "Tolvane" in `home`. `environment` adds to the test's own.
+    explicit Program(const QString& home, const QList<std::pair<QString, QString>>& environment = {});
     ~Program() { Kill(); }
 
     void Kill();
@@ -27,6 +27,8 @@ public:
     }
     /// Clicks at a point of the window.
     static void Click(QPoint point);
+    /// Where the window is on the display, in the display's pixels.
+    static QRect Geometry();
     /// Fails when the program ends first, or after a minute.
     testing::AssertionResult WaitFor(const std::function<bool()>& condition);
     bool Says(const QString& text) { return Log().contains(text); }

@@ -182,3 +182,35 @@ TEST(VideoPlayer, ReportsAClipThatCannotBePlayedWhetherPreparedOrNot) {
         }
     }
 }
+
+// A clip whose stream ends well before its own duration is damaged, whatever the decoder says of it; a whole
+// clip, or one whose container names no duration, plays to its end.
+TEST(VideoPlayer, AClipThatStopsShortCannotBePlayed) {
+    TestApp app;
+    const std::pair<const char*, bool> clips[] = {{"TestClips/Short", true},
+                                                  {"TestClips/Cut", false},     // its first 40 % of bytes
+                                                  {"TestClips/Corrupt", false}, // its second half random
+                                                  {"TestClips/Endless", true}};
+    for (const auto& [clip, whole] : clips) {
+        SCOPED_TRACE(clip);
+        app.Show(QByteArray("VideoView { video: '") + clip + "' }");
+        auto* video = app.First<VideoPlayer>();
+        QString error;
+        bool ended = false;
+        video->onError = {video, [&](const QString& reason) { error = reason; }};
+        video->onEnded = {video, [&] { ended = true; }};
+        int frames = 0;
+        QElapsedTimer time;
+        time.start();
+        video->Play();
+        WaitInRealTime(app,
+                       [&] { return frames = std::max(frames, video->Frame()), ended || !error.isEmpty(); });
+        EXPECT_LT(time.elapsed(), 5000);
+        EXPECT_EQ(ended, whole) << error.toStdString();
+        EXPECT_FALSE(video->IsPlaying());
+        if (whole)
+            EXPECT_GE(frames, 118) << "of 120";
+        else
+            EXPECT_TRUE(app.log.Contains(QString("The video ") + clip + " cannot be played"));
+    }
+}

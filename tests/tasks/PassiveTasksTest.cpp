@@ -71,11 +71,11 @@ TEST_F(LionCageTest, WithNoSoundOutputTheVideoPlaysAndNoSoundLatencyIsWritten) {
 }
 
 // A study's own clip that this machine cannot play, whether it failed while the start screen was up or
-// only once it was asked to play: the message and the way back come within seconds, and the raw log ends
-// the block.
+// only once it was asked to play, or that stops short of its duration: the message and the way back come
+// within seconds, and the raw log ends the block.
 TEST_F(LionCageTest, AClipThatCannotBePlayedGivesAMessageAndAWayBack) {
-    for (const QString clip :
-         {"LionCage/Missing", "TestClips/Junk", "TestClips/Empty", "TestClips/Undecodable"}) {
+    for (const QString clip : {"LionCage/Missing", "TestClips/Junk", "TestClips/Empty",
+                               "TestClips/Undecodable", "TestClips/Cut", "TestClips/Corrupt"}) {
         for (const bool preparedFirst : {true, false}) {
             SCOPED_TRACE(clip.toStdString() + (preparedFirst ? ", prepared first" : ""));
             player.Open("Lion Cage");

@@ -23,6 +23,11 @@ bool AddGroup(const QString& name, void (*measure)()) {
     return Groups().emplace(name, measure).second;
 }
 
+bool IsBrief() {
+    static const bool brief = qEnvironmentVariableIsSet("BENCH_BRIEF");
+    return brief;
+}
+
 void Print(const char* name, double value) {
     std::cout << name << ' ' << std::round(value * 1000) / 1000 << std::endl;
 }

@@ -9,6 +9,13 @@
 namespace Bench {
 
 bool AddGroup(const QString& name, void (*measure)());
+/// Under scripts/bench --brief, which shows that every group still runs to its end: its figures mean nothing.
+bool IsBrief();
+/// `full` when measuring, `brief` under scripts/bench --brief.
+template <typename T>
+T FullOrBrief(T full, T brief) {
+    return IsBrief() ? brief : full;
+}
 /// Prints the line "name value".
 void Print(const char* name, double value);
 /// With BENCH_DETAIL set, tells on the error stream what a figure is made of.

@@ -13,7 +13,9 @@ namespace {
 using namespace Bench;
 
 struct FastClock final : Clock {
-    std::chrono::nanoseconds Monotonic() const override { return (real.now() - start) * 20; }
+    std::chrono::nanoseconds Monotonic() const override {
+        return (real.now() - start) * FullOrBrief(20, 100);
+    }
     QDateTime Wall() const override { return QDateTime::currentDateTime(); }
 
     std::chrono::steady_clock real;
@@ -28,7 +30,11 @@ void Play(LiveApp& app, const QString& title) {
     if (QQuickItem* watch = TryFind("Mobile/Watch"))
         QMetaObject::invokeMethod(watch, "clicked");
     QQuickItem* resume = Find("Pause/Dialog/Continue");
+    // A device without sound output says so, and takes no key until its message is answered.
+    QQuickItem* noSound = Find("NoSound/DialogBg/Panel/Ok");
     const auto mash = [&] {
+        if (game && IsActiveInScene(noSound))
+            QMetaObject::invokeMethod(noSound, "clicked");
         if (game && IsActiveInScene(resume))
             game->DidTapPauseContinue();
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Right}) {

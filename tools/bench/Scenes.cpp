@@ -35,9 +35,9 @@ const bool added = AddGroup("scenes", [] {
     Print("scene_load_max_ms", slowest);
 
     Load(app, "ParticipantLogin");
-    Idle(2);
+    Idle(FullOrBrief(2.0, 0.5));
     const double before = ProcessorSeconds(), start = Now();
-    Idle(10);
+    Idle(FullOrBrief(10.0, 1.0));
     Print("idle_cpu_percent", 100 * (ProcessorSeconds() - before) / (Now() - start));
 });
 
@@ -48,7 +48,7 @@ const bool addedGrowth = AddGroup("growth", [] {
     const QStringList round{"AssessmentPortal", "Middle Fish", "TrainingPortal", "Breathe",
                             "ParticipantLogin"};
     double atTwentieth = 0;
-    for (int load = 1; load <= 200; ++load) {
+    for (int load = 1, loads = FullOrBrief(200, 25); load <= loads; ++load) {
         Load(app, round[(load - 1) % round.size()]);
         Idle(0.1);
         if (load == 20)

@@ -3,6 +3,10 @@
 
 Junk.webm: 20 KB of random bytes. Empty.webm: nothing. Undecodable.mp4: a well-formed MP4 whose one
 track is H.264, which the test machines have no decoder for.
+
+And a short clip in four forms, for the tests of a clip that stops short: Short.webm, 2 s at 60 pictures a
+second made of Lion Cage's first picture and one small picture again and again; Cut.webm, its first 40 % of
+bytes; Corrupt.webm, its second half random; Endless.webm, whole but with no duration in its header.
 """
 import random
 import struct
@@ -51,7 +55,64 @@ def undecodable():
     return ftyp + movie(offset) + box(b"mdat", SAMPLE)
 
 
+def vint(data, at):
+    """The EBML variable-length integer at `at`, with its length; its marker bit kept when it is an id."""
+    length = 1
+    while not data[at] & (0x80 >> (length - 1)):
+        length += 1
+    return int.from_bytes(data[at:at + length], "big"), length
+
+
+def size(value):
+    return bytes([0x01]) + value.to_bytes(7, "big")  # always eight bytes: simpler, and valid
+
+
+def element(ident, *parts):
+    body = b"".join(parts)
+    return ident.to_bytes((ident.bit_length() + 7) // 8, "big") + size(len(body)) + body
+
+
+def children(data, start, end):
+    while start < end:
+        ident, id_length = vint(data, start)
+        length, size_length = vint(data, start + id_length)
+        length &= (1 << (7 * size_length)) - 1
+        body = start + id_length + size_length
+        yield ident, data[start:body + length], data[body:body + length]
+        start = body + length
+
+
+def short_clips(source):
+    """Lion Cage's clip is one VP8 track; its first picture is a key frame, which the small ones follow."""
+    data = source.read_bytes()
+    (_, ebml, _), (_, _, segment) = children(data, 0, len(data))
+    parts = {ident: (whole, body) for ident, whole, body in children(segment, 0, len(segment))}
+    tracks = parts[0x1654AE6B][0]
+    frames = [body[4:] for ident, _, cluster in children(segment, 0, len(segment)) if ident == 0x1F43B675
+              for ident, _, body in children(cluster, 0, len(cluster)) if ident == 0xA3]
+    key, small = frames[0], min(frames[1:], key=len)
+    # Each picture lasts 1/60 s.
+    tracks = tracks.replace((50_000_000).to_bytes(4, "big"), (16_666_667).to_bytes(4, "big"))
+    pictures = 120
+    blocks = [element(0xA3, b"\x81", (round(n * 1000 / 60)).to_bytes(2, "big"), b"\x80" if n == 0 else b"\x00",
+                      key if n == 0 else small) for n in range(pictures)]
+    cluster = element(0x1F43B675, element(0xE7, b"\x00"), *blocks)
+    scale = element(0x2AD7B1, (1_000_000).to_bytes(3, "big"))
+    duration = element(0x4489, struct.pack(">d", pictures * 1000 / 60))
+
+    def clip(*info):
+        return ebml + element(0x18538067, element(0x1549A966, scale, *info), tracks, cluster)
+
+    whole = clip(duration)
+    half = len(whole) // 2
+    return {"Short.webm": whole, "Cut.webm": whole[:len(whole) * 4 // 10],
+            "Corrupt.webm": whole[:half] + random.Random(2).randbytes(len(whole) - half),
+            "Endless.webm": clip()}
+
+
 here = Path(__file__).parent
+for name, clip in short_clips(here / "../../../assets/LionCage/Clip.webm").items():
+    (here / name).write_bytes(clip)
 (here / "Junk.webm").write_bytes(random.Random(1).randbytes(20 * 1024))
 (here / "Empty.webm").write_bytes(b"")
 (here / "Undecodable.mp4").write_bytes(undecodable())
