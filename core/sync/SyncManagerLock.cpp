@@ -63,9 +63,11 @@ void SyncManager::DidLock(const QString& pid, const LockBy& how, Failure error, 
     Holds::Locked(pid, backend);
     std::shared_ptr<Model::Participant> participant;
     if (const Failure unstored = TryLocalData([&] {
-            participant = SerializeParticipantDownload(answer, how.keep);
-            if (!participant->pid.isEmpty() && participant->pid.compare(pid, Qt::CaseInsensitive) != 0)
+            // Checked before anything is stored: another participant's record must not land here.
+            const Json named = Records::Member(Records::Member(answer, "participant"), "pid");
+            if (named.is_string() && named.get<QString>().compare(pid, Qt::CaseInsensitive) != 0)
                 throw IncompleteAnswer("The lock's answer names another participant.");
+            participant = SerializeParticipantDownload(answer, how.keep);
         })) {
         if (ResourceExists(PARTICIPANT, pid))
             return onComplete(unstored, nullptr); // held here still; the backend's blocks wait in `Holds`

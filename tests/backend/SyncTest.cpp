@@ -482,6 +482,25 @@ TEST_F(SyncTest, AResearcherPlacesAParticipantOnTheDeviceUntilLogout) {
     EXPECT_TRUE(SyncManager::IsParticipantOnDevice(other));
 }
 
+// A lock's answer that names someone else stores nothing of theirs, and lets go of the one asked for, whom
+// the backend locked here.
+TEST_F(SyncTest, ALockAnswerThatNamesAnotherParticipantStoresNothing) {
+    const QString asked = backend.pids[1], named = backend.pids[2];
+    const Json answer{{"participant", backend.ParticipantOf(named)},
+                      {"participantprogressrecord", {{"pid", named}, {"items", Json::array()}}},
+                      {"study", backend.StudyOf(backend.sid)}};
+    backend.AnswerAfter("downloadToDevice", 200, QByteArray::fromStdString(answer.dump()));
+    QString outcome;
+    Get<SyncManager>()->DownloadParticipant(asked, true, {&listener, [&](const Failure& error, auto) {
+                                                              outcome = error ? error->message : "stored";
+                                                          }});
+    Advance(50ms);
+    EXPECT_EQ(outcome, "IncompleteAnswer");
+    EXPECT_FALSE(SyncManager::ResourceExists(PARTICIPANT, named));
+    EXPECT_FALSE(SyncManager::ResourceExists(PARTICIPANT, asked));
+    EXPECT_EQ(backend.ParticipantOf(asked)["device"], "");
+}
+
 // An answer that cannot be read proves nothing: a proxy answers 200 too, and a logout names no device, so it
 // would take the lock of whoever holds them. Such a lock stays, for a fetch here to take again.
 TEST_F(SyncTest, AFetchWhoseAnswerCannotBeUsedLetsNobodyGo) {
