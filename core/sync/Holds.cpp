@@ -127,10 +127,6 @@ bool IsHeldHere(const QString& pid) {
     return state == State::HeldHere || state == State::Releasing;
 }
 
-bool MayPlayHere(const QString& pid) {
-    return Of(pid).state == State::HeldHere;
-}
-
 std::optional<QVException> WhyNotHere(const QString& pid) {
     switch (const Hold hold = Of(pid); hold.state) {
     case State::HeldHere: return std::nullopt;

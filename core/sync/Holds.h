@@ -32,14 +32,13 @@ struct Hold {
 /// The record of the participant, letter case aside. One stored on this device without a record, as every
 /// one stored before records were kept, is held here; one neither stored nor recorded is free.
 Hold Of(const QString& pid);
-/// The participants who have a record, and each participant stored here.
+/// The participants who have a record.
 QStringList All();
 
 /// Only held here may the device send their data or let go of them.
 bool IsHeldHere(const QString& pid);
-/// Held here, and no release under way: they may play here, online or not.
-bool MayPlayHere(const QString& pid);
-/// Why they may not play here, as the login shows it; nothing when they may.
+/// Why they may not play here, as the login shows it; nothing when they may. `SyncManager::WhyNotHere` adds
+/// what only the synchroniser knows: whether a release of theirs is running.
 std::optional<QVException> WhyNotHere(const QString& pid);
 
 // The answers, each in one place.

@@ -153,10 +153,12 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     Json bio = Json::object();
     const Failure unreadable = TryLocalData([&] {
         // What the backend had at the last lock is sent too: each block once, among the device's own.
-        if (const Model::BlockEndItems merged = MergedProgress(pid, Holds::Of(pid).backend);
-            Records::ToJson(merged) != Records::ToJson(ProgressOf(pid)))
-            ReplaceProgress(pid, merged);
         progress.items = ProgressOf(pid);
+        if (const Model::BlockEndItems merged = MergedProgress(pid, Holds::Of(pid).backend);
+            Records::ToJson(merged) != Records::ToJson(progress.items)) {
+            ReplaceProgress(pid, merged);
+            progress.items = ProgressOf(pid); // as stored, which is what a release compares with
+        }
         if (const auto stored = DeserializeResource<Model::ParticipantBio>(PARTICIPANTBIO, pid))
             bio = Records::ToJson(*stored);
     });

@@ -135,8 +135,9 @@ void Preloader::LoginSyncAndGotoScene(const QString& nextScene) {
                      return loadScene(nextScene);
                  // Held here again, one whom the record kept from playing may go on.
                  const bool isLetIn = session->participantSession->CurrentParticipant() != nullptr;
-                 const QString next = !isLetIn && !sync->WhyNotHere(pid) ? RestoreParticipant() : nextScene;
-                 if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid) || sync->WhyNotHere(pid))
+                 const bool mayPlay = !sync->WhyNotHere(pid);
+                 const QString next = !isLetIn && mayPlay ? RestoreParticipant() : nextScene;
+                 if (!SyncManager::ResourceExists(SyncManager::PARTICIPANT, pid) || !mayPlay)
                      loadScene("ParticipantLogin");
                  else
                      RefreshStudyAndGotoScene(pid, next);

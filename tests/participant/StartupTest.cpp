@@ -238,7 +238,7 @@ TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAg
         steps.StartApp();
         EXPECT_EQ(app.Scene(), "ParticipantLogin") << online;
         EXPECT_EQ(backend.ParticipantOf(pid)["device"], "") << online;
-        EXPECT_FALSE(Holds::MayPlayHere(pid)) << online;
+        EXPECT_TRUE(app.Get<SyncManager>()->WhyNotHere(pid)) << online;
     }
 
     backend.Heal();
@@ -246,7 +246,7 @@ TEST_F(StartupTest, AStartLocksAParticipantWhoseReleaseWasCutShortToThisDeviceAg
     EXPECT_EQ(app.Scene(), "AssessmentPortal");
     EXPECT_EQ(backend.ParticipantOf(pid)["device"], Json(LSLHelper::StreamName()));
     EXPECT_EQ(backend.FetchFrom("tablet2", pid), "ParticipantLockedToAnotherDevice");
-    EXPECT_TRUE(Holds::MayPlayHere(pid));
+    EXPECT_FALSE(app.Get<SyncManager>()->WhyNotHere(pid));
     const auto merged = ResourceStore::ProgressOf(pid);
     EXPECT_EQ(merged.size(), played.size() + 1) << "the backend's block is merged, for the next upload";
     EXPECT_TRUE(std::ranges::any_of(merged, [](const auto& item) { return item.task == "Relax"; }));

@@ -355,7 +355,7 @@ TEST_F(ParticipantLists, AReleaseIsRecordedWhileTheBackendLetsGoOfTheParticipant
         EXPECT_EQ(ResourceStore::IsParticipantOnDevice(lab1), staysHere) << way;
         EXPECT_EQ(Holds::All(), staysHere ? QStringList{lab1} : QStringList()) << way;
         if (staysHere)
-            EXPECT_TRUE(Holds::MayPlayHere(lab1)) << way;
+            EXPECT_FALSE(app.Get<SyncManager>()->WhyNotHere(lab1)) << way;
     }
     backend.Server().intercept = passOn;
 }
