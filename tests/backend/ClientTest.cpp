@@ -264,6 +264,21 @@ QSslConfiguration SelfSigned(const QString& folder) {
     return identity;
 }
 
+/// A self-signed identity that the device trusts for as long as this lives.
+struct TrustedIdentity {
+    explicit TrustedIdentity(const QString& folder) : identity(SelfSigned(folder)) {
+        QSslConfiguration trusting = before;
+        trusting.addCaCertificate(identity.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    TrustedIdentity(const TrustedIdentity&) = delete;
+    TrustedIdentity& operator=(const TrustedIdentity&) = delete;
+    ~TrustedIdentity() { QSslConfiguration::setDefaultConfiguration(before); }
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration identity;
+};
+
 TEST_F(ClientTest, AnUntrustedCertificateIsRefused) {
     QSslServer impostor;
     impostor.setSslConfiguration(SelfSigned(device.DataFolder()));
@@ -314,11 +329,8 @@ TEST_F(ClientTest, ASignedAddressGoesAsGivenOverATrustedConnectionOnly) {
 // A server or proxy that answers before it has read the body: the file it never had must stay on the device.
 // Over TLS the bytes are all handed to the cipher at once, and most have still not gone out.
 TEST_F(ClientTest, ASuccessBeforeTheWholeUploadWasSentIsNoSuccess) {
-    const QSslConfiguration identity = SelfSigned(device.DataFolder());
-    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = before;
-    trusting.addCaCertificate(identity.localCertificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const TrustedIdentity trusted(device.DataFolder());
+    const QSslConfiguration& identity = trusted.identity;
     for (const bool isSecure : {false, true}) {
         QSslServer secure;
         QTcpServer plain;
@@ -346,7 +358,6 @@ TEST_F(ClientTest, ASuccessBeforeTheWholeUploadWasSentIsNoSuccess) {
         EXPECT_EQ(exchange->response.error, "The server answered before it had the whole request.")
             << isSecure;
     }
-    QSslConfiguration::setDefaultConfiguration(before);
 }
 
 // A storage address stores with 200, 201 or 204 and gives a file with 200; a body is whole only at its known
@@ -403,11 +414,8 @@ TEST_F(ClientTest, StorageCountsOnlyWhatWasStoredOrWhollyGiven) {
 // Over TLS a body that runs to the end is whole only with the peer's close notice: without it, a TCP close
 // or a reset may be anyone's, and the body may have been cut anywhere.
 TEST_F(ClientTest, OverTlsABodyRunsToTheEndOnlyWithThePeersCloseNotice) {
-    const QSslConfiguration identity = SelfSigned(device.DataFolder());
-    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = before;
-    trusting.addCaCertificate(identity.localCertificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const TrustedIdentity trusted(device.DataFolder());
+    const QSslConfiguration& identity = trusted.identity;
     enum class End { Notice, Close, Reset };
     const std::pair<End, QString> cases[] = {
         {End::Notice, ""}, {End::Close, "Connection closed"}, {End::Reset, "Connection closed"}};
@@ -441,7 +449,6 @@ TEST_F(ClientTest, OverTlsABodyRunsToTheEndOnlyWithThePeersCloseNotice) {
         EXPECT_EQ(exchange->response.error, error) << int(end);
         EXPECT_EQ(exchange->response.body, QByteArray(error.isEmpty() ? "ok" : "")) << int(end);
     }
-    QSslConfiguration::setDefaultConfiguration(before);
 }
 
 TEST_F(ClientTest, AnAnswerTooLargeToHoldIsRefused) {
