@@ -33,13 +33,14 @@ namespace {
 struct OperationState : testing::Test {
     OperationState() { app.Show(R"(Item { SyncButton { objectName: "Op"; iconName: "sync" } })"); }
 
-    QStringList Shown() const {
-        QStringList shown;
+    QStringList Elements(bool shownOnly) const {
+        QStringList names;
         for (const QQuickItem* element : NamedChildrenOf(Find("Op")))
-            if (app.IsShown(element))
-                shown << element->objectName();
-        return shown;
+            if (!shownOnly || app.IsShown(element))
+                names << element->objectName();
+        return names;
     }
+    QStringList Shown() const { return Elements(true); }
 
     TestApp app;
 };
@@ -48,6 +49,7 @@ struct OperationState : testing::Test {
 
 TEST_F(OperationState, OnlyTheLastOfSeveralStatesInOneFrameShows) {
     auto* spinner = app.First<MicroOpProgressSpinner>();
+    EXPECT_EQ(Elements(false), QStringList{"Normal"}); // the others wait until they are first shown
     const QList<std::pair<QList<ProgressState>, QString>> cases{
         {{WAITING, NORMAL}, "Normal"},           {{WAITING}, "Spinner"},
         {{NORMAL, SELECTED}, "Selected"},        {{WAITING, NORMAL, WAITING, FAILED}, "FailureResult"},

@@ -3,7 +3,9 @@
 #include "platform/controls/Controls.h"
 #include "platform/scene/Component.h"
 
-/// Shows the state of an operation as one of five children. A result goes back to `NORMAL` after 3 s.
+/// Shows the state of an operation as one of five elements. A result goes back to `NORMAL` after 3 s.
+/// The look (`StateIcons`) has "Normal" as a child and templates for the other four, built when first shown:
+/// most operations never start, and a list of a hundred buttons opens the quicker for it.
 class MicroOpProgressSpinner : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -23,11 +25,20 @@ signals:
 
 protected:
     void OnCreate() override;
-    QQuickItem*& ElementOf(ProgressState value) { return elements[size_t(value)]; }
+    /// The element that shows `value`, built now if it was not yet.
+    QQuickItem* ElementOf(ProgressState value);
+    /// From now on an element of `source`, built under `parent` when first needed, shows `value`.
+    void ShowWith(ProgressState value, QQmlComponent* source, QQuickItem* parent);
 
 private:
+    struct Element {
+        QQuickItem* item = nullptr;
+        QQmlComponent* source = nullptr;
+        QQuickItem* parent = nullptr;
+    };
+
     ProgressState state = ProgressState::NORMAL;
-    std::array<QQuickItem*, 5> elements{};
+    std::array<Element, 5> elements;
 };
 
 using ProgressState = MicroOpProgressSpinner::ProgressState;

@@ -1,18 +1,11 @@
 #include "ui/progress/ParticipantSyncProgress.h"
 
-#include "core/base/ExtensionMethods.h"
-
-void ParticipantSyncProgress::OnCreate() {
-    MicroOpProgressSpinner::OnCreate();
-    ExtensionMethods::Hide(Child("Progress"));
+DoubleRadialProgressBar* ParticipantSyncProgress::ProgressBar() {
+    return showsProgress ? GetComponent<DoubleRadialProgressBar>(ElementOf(ProgressState::WAITING)) : nullptr;
 }
 
 void ParticipantSyncProgress::SetShowProgress(bool show) {
-    QQuickItem*& waiting = ElementOf(ProgressState::WAITING);
-    QQuickItem* ring = Child("Progress");
-    if (!show || !waiting || waiting == ring)
+    if (!show || std::exchange(showsProgress, true))
         return;
-    SetActive(std::exchange(waiting, ring), false);
-    if (State() == ProgressState::WAITING)
-        ExtensionMethods::FadeIn(ring);
+    ShowWith(ProgressState::WAITING, Handle(Item()).Get("progress").value<QQmlComponent*>(), Item());
 }

@@ -3,17 +3,16 @@
 #include "ui/progress/DoubleRadialProgressBar.h"
 #include "ui/progress/MicroOpProgressSpinner.h"
 
-/// A spinner that can wait with the double ring of its child "Progress".
+/// A spinner that can wait with a double ring, built from the template `progress` of its button.
 class ParticipantSyncProgress : public MicroOpProgressSpinner {
     Q_OBJECT
     QML_ELEMENT
 public:
-    DoubleRadialProgressBar* ProgressBar() const {
-        return GetComponent<DoubleRadialProgressBar>(Child("Progress"));
-    }
+    /// The ring, built now if it was not yet; none until `SetShowProgress(true)`.
+    DoubleRadialProgressBar* ProgressBar();
     /// True makes the ring the waiting element from now on; false does nothing.
     void SetShowProgress(bool show);
 
-protected:
-    void OnCreate() override;
+private:
+    bool showsProgress = false;
 };
