@@ -122,9 +122,12 @@ QStringList All() {
     return pids;
 }
 
-bool IsHeldHere(const QString& pid) {
-    const State state = Of(pid).state;
+bool IsHeldHere(State state) {
     return state == State::HeldHere || state == State::Releasing;
+}
+
+bool IsHeldHere(const QString& pid) {
+    return IsHeldHere(Of(pid).state);
 }
 
 std::optional<QVException> WhyNotHere(const QString& pid) {
@@ -176,8 +179,7 @@ void LetGoRefused(const QString& pid) {
 
 void Unanswered(const QString& pid) {
     Change(pid, [](Hold& hold) {
-        if (hold.state == State::HeldHere || hold.state == State::Releasing ||
-            hold.state == State::BeingReleased)
+        if (IsHeldHere(hold.state) || hold.state == State::BeingReleased)
             hold.state = State::MaybeFree;
     });
 }

@@ -36,6 +36,7 @@ Hold Of(const QString& pid);
 QStringList All();
 
 /// Only held here may the device send their data or let go of them.
+bool IsHeldHere(State state);
 bool IsHeldHere(const QString& pid);
 /// Why they may not play here, as the login shows it; nothing when they may. `SyncManager::WhyNotHere` adds
 /// what only the synchroniser knows: whether a release of theirs is running.

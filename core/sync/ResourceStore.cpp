@@ -156,10 +156,13 @@ bool FinishedBefore(const Model::ParticipantProgressBlockEndItem& device,
     return mine.isValid() && theirs.isValid() && mine < theirs;
 }
 
+} // namespace
+
 /// The backend's blocks with those of the device that the backend lacks placed among them by completion time,
 /// the backend's first on equal times; each side keeps its own order. Blocks are the same when they read the
 /// same on the wire: a log and an answer may hold an absent list differently.
-Model::BlockEndItems Merged(const Model::BlockEndItems& backend, const Model::BlockEndItems& device) {
+Model::BlockEndItems ResourceStore::Merged(const Model::BlockEndItems& backend,
+                                           const Model::BlockEndItems& device) {
     QList<Json> unmatched;
     for (const auto& item : backend)
         unmatched << Records::ToJson(item);
@@ -182,8 +185,6 @@ Model::BlockEndItems Merged(const Model::BlockEndItems& backend, const Model::Bl
         merged << *next;
     return merged;
 }
-
-} // namespace
 
 QString ResourceStore::PathFor(Resource kind, const QString& id) {
     Files::RequireSafeName(id);

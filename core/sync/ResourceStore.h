@@ -68,6 +68,9 @@ public:
     /// a participant whose file names would clash with another's here, or be too long, `Unstorable`. When a
     /// write fails, the study and the log are put back as they were.
     static std::shared_ptr<Model::Participant> SerializeParticipantDownload(const Json& answer, bool keep);
+    /// The backend's blocks with those of the device's log that the backend lacks, each block once.
+    static Model::BlockEndItems Merged(const Model::BlockEndItems& backend,
+                                       const Model::BlockEndItems& device);
     /// The log that a download whose answer holds `backend` stores for the participant.
     static Model::BlockEndItems MergedProgress(const QString& pid, const Model::BlockEndItems& backend);
 

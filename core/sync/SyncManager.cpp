@@ -154,7 +154,7 @@ void SyncManager::UploadParticipantRelatedFiles(const QString& pid, const Contex
     const Failure unreadable = TryLocalData([&] {
         // What the backend had at the last lock is sent too: each block once, among the device's own.
         progress.items = ProgressOf(pid);
-        if (const Model::BlockEndItems merged = MergedProgress(pid, Holds::Of(pid).backend);
+        if (const Model::BlockEndItems merged = Merged(Holds::Of(pid).backend, progress.items);
             Records::ToJson(merged) != Records::ToJson(progress.items)) {
             ReplaceProgress(pid, merged);
             progress.items = ProgressOf(pid); // as stored, which is what a release compares with

@@ -104,9 +104,9 @@ void SyncManager::LockWithStoredPassword(const QString& pid, OnParticipant onCom
 }
 
 void SyncManager::LetGo(const QString& pid, Callback<const Failure&> onComplete) {
-    if (!Holds::IsHeldHere(pid))
-        return onComplete(QVException("ParticipantNotHeldHere", {pid}));
     const Holds::Hold hold = Holds::Of(pid);
+    if (!Holds::IsHeldHere(hold.state))
+        return onComplete(QVException("ParticipantNotHeldHere", {pid}));
     Holds::BeginLetGo(pid, hold.state == Holds::State::Releasing ? std::optional(int(ProgressOf(pid).size()))
                                                                  : std::nullopt);
     const auto answered = [pid, onComplete](const Failure& error) {

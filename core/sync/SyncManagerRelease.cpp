@@ -20,6 +20,17 @@ Failure CheckNothingNew(const QString& pid, const Model::BlockEndItems& sent) {
     return isUnchanged ? Failure() : Failure(QVException("ReleaseCalledOff", {pid}));
 }
 
+/// The participant's record, once a release that ended before its logout went is settled: nothing let go of
+/// them, so they are held here as before. Never while a release is still uploading them.
+Holds::Hold SettledHoldOf(const QString& pid) {
+    Holds::Hold hold = Holds::Of(pid);
+    if (hold.state == Holds::State::Releasing) {
+        Holds::LetGoRefused(pid);
+        hold = Holds::Of(pid);
+    }
+    return hold;
+}
+
 } // namespace
 
 void SyncManager::ReleaseParticipant(const QString& pid, OnProgress onProgress, const QObject* listener,
@@ -30,13 +41,9 @@ void SyncManager::ReleaseParticipant(const QString& pid, OnProgress onProgress, 
 }
 
 std::optional<QVException> SyncManager::WhyNotHere(const QString& pid) {
-    if (!releasing.contains(pid.toLower())) {
-        const Holds::State state = Holds::Of(pid).state;
-        if (state == Holds::State::Releasing)
-            Holds::LetGoRefused(pid); // a release that a run cut short before its logout: still held here
-        else if (state == Holds::State::BeingReleased)
-            return QVException("NeedsLockHere", {pid}); // a run cut short may have sent the logout
-    }
+    // A run cut short may have sent the logout.
+    if (!releasing.contains(pid.toLower()) && SettledHoldOf(pid).state == Holds::State::BeingReleased)
+        return QVException("NeedsLockHere", {pid});
     return Holds::WhyNotHere(pid);
 }
 
@@ -54,19 +61,15 @@ Routine SyncManager::Release(QString pid, OnProgress onProgress, QPointer<const 
     if (!outcome) {
         Holds::BeginRelease(pid); // nobody plays them from here on
         outcome = co_await UploadAndLetGo(pid, onProgress);
-        // Still here, they must be held for this device again.
-        if (outcome && ResourceExists(PARTICIPANT, pid)) {
-            if (Holds::Of(pid).state == Holds::State::Releasing) {
-                Holds::LetGoRefused(pid); // no logout went: held as before
-            } else if (!Holds::IsHeldHere(pid)) {
-                const Failure relocked = co_await LockHere(pid, /*isLogin*/ false);
-                if (relocked && relocked->message == "ParticipantLockedToAnotherDevice")
-                    outcome = QVException("ReleaseTakenElsewhere", {pid});
-                else if (relocked) {
-                    Log::Warning("{0} stays on this device but is not locked to it: {1}", pid,
-                                 relocked->message);
-                    outcome = QVException("ReleaseLeftUnlocked", {pid});
-                }
+        // Still here, they must be held for this device again: a lock, when the logout may have gone.
+        const bool isStillHere = outcome && ResourceExists(PARTICIPANT, pid);
+        if (isStillHere && SettledHoldOf(pid).state != Holds::State::HeldHere) {
+            const Failure relocked = co_await LockHere(pid, /*isLogin*/ false);
+            if (relocked && relocked->message == "ParticipantLockedToAnotherDevice")
+                outcome = QVException("ReleaseTakenElsewhere", {pid});
+            else if (relocked) {
+                Log::Warning("{0} stays on this device but is not locked to it: {1}", pid, relocked->message);
+                outcome = QVException("ReleaseLeftUnlocked", {pid});
             }
         }
     }
@@ -124,11 +127,7 @@ void SyncManager::ResumeInterruptedReleases(const Callback<>& onComplete) {
             Holds::Forget(pid);
             continue;
         }
-        const Holds::Hold hold = Holds::Of(pid);
-        if (hold.state == Holds::State::Releasing) {
-            Holds::LetGoRefused(pid); // cut short before its logout: nothing let go of them
-            continue;
-        }
+        const Holds::Hold hold = SettledHoldOf(pid);
         if (hold.state == Holds::State::HeldHere || hold.state == Holds::State::HeldElsewhere)
             continue;
         const auto locked = [this, pid, sent = hold.blocksSent, ended](const Failure& error, auto) {
