@@ -63,6 +63,9 @@ public:
     void DownloadParticipantS3Files(const QString& pid, OnProgress onProgress, OnComplete onComplete);
     /// The backend's logout, as it is: it names no device, so it takes whoever's lock there is. Use `LetGo`.
     void LogoutParticipant(const QString& pid, Callback<const Failure&> onComplete);
+    /// Deletes the participant's record and log here, and their record in `Holds`, and logs them out if they
+    /// are using the device. Once `LetGo` has been called, or a release has let go.
+    Failure ForgetHere(const QString& pid);
     /// Lets go on the backend of a participant whom this device holds, and of nobody else: "ParticipantNot
     /// HeldHere" otherwise. `Holds` says "being released" before the logout goes, so the files may be deleted
     /// as soon as this returns.
@@ -110,8 +113,6 @@ private:
     RoutineOf<Failure> LetGoHere(QString pid);
     Routine Release(QString pid, OnProgress onProgress, QPointer<const QObject> listener,
                     std::function<void(const Failure&)> onComplete);
-    /// Deletes the participant's record and log here, and logs them out if they are using the device.
-    Failure ForgetHere(const QString& pid);
     /// Upload, backend logout and delete; it stops short when anything came since the upload began.
     RoutineOf<Failure> UploadAndLetGo(QString pid, OnProgress onProgress);
     /// A resumed release whose participant another device holds now.

@@ -196,12 +196,7 @@ void SlideMenu::DidUpload(const QString& pid) {
     InputShield::Raise(Find("Fade"));
     Invoke(LONGEST_WAIT_FOR_LOGOUT, leave); // a call has no time-out, and the screen takes no input now
     sync->LetGo(pid, {this, [leave](const Failure&) { leave(); }});
-    const auto letGo = [&] {
-        session->participantSession->LogoutCurrentParticipant(true);
-        SyncManager::DeleteResource(SyncManager::PARTICIPANT, pid);
-        SyncManager::DeleteResource(SyncManager::PARTICIPANTPROGRESSRECORD, pid);
-    };
-    if (const Failure error = TryLocalData(letGo)) {
+    if (const Failure error = sync->ForgetHere(pid)) {
         *stays = true;
         isLoggingOut = false;
         InputShield::Lower(Find("Fade"));
